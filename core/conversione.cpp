@@ -1,0 +1,19 @@
+#include "conversione.h"
+
+namespace cambiolo {
+
+double leggiinput(std::string_view testo, int monetasel) {
+    std::string numero(testo);
+    if (auto virgola = numero.find(','); virgola != std::string::npos)
+        numero[virgola] = '.';
+    return leggivalore(numero) / cambi[static_cast<size_t>(monetasel)];
+}
+
+std::array<std::string, nmonete> importi(double valeuro, Formato formato) {
+    std::array<std::string, nmonete> testi;
+    for (size_t i = 0; i < testi.size(); ++i)
+        testi[i] = testoimporto(cambi[i] * valeuro, formato);
+    return testi;
+}
+
+} // namespace cambiolo

@@ -1,0 +1,69 @@
+#include "geometria.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cambiolo {
+
+namespace {
+
+double apasso(double twips, double passo) {
+    return passo > 0 ? std::round(twips / passo) * passo : twips;
+}
+
+} // namespace
+
+int altezzaperlarghezza(double larghezza, int nvisibili) {
+    // 12 is a constant of the formula, not the number of currencies.
+    return static_cast<int>(std::floor(((larghezza / 1.4 - 300) - 1190) / 12 * nvisibili + 1490));
+}
+
+Disposizione disponirighe(double clientwidth, double clientheight, int nvisibili, double passo) {
+    Disposizione d;
+    d.frame = {apasso(201, passo), apasso(201, passo), apasso(clientwidth - 350, passo),
+               apasso(clientheight - 400, passo)};
+    if (nvisibili < 1)
+        return d;
+
+    double r = std::floor((d.frame.height - 200) / nvisibili);
+    // Fonts grow with the width, and a little more when rows are tall for them.
+    int f = std::max(1, static_cast<int>(std::floor(d.frame.width / 700)));
+    double q = r / f;
+    if (q > 40) {
+        int k = static_cast<int>(std::floor(q / 40));
+        f += k * k;
+    }
+    d.font = f;
+
+    for (int j = 0; j < nvisibili; ++j) {
+        Riga riga;
+        riga.flag.height = apasso(r - 100, passo);
+        riga.flag.top = apasso(150 + r * j, passo);
+        riga.flag.width = apasso(std::min(riga.flag.height * 1.51, 800.0), passo);
+        riga.flag.left = apasso(50, passo);
+        riga.nome.top = apasso(riga.flag.top - 50, passo);
+        riga.nome.left = apasso(riga.flag.width + 80, passo);
+        riga.nome.height = apasso(r, passo);
+        riga.nome.width = apasso(d.frame.width / 4, passo);
+        riga.valore.top = riga.nome.top;
+        riga.valore.left = apasso(riga.nome.left + riga.nome.width + 50, passo);
+        riga.valore.height = apasso(r, passo);
+        riga.valore.width = apasso(d.frame.width - riga.valore.left - 50, passo);
+        d.righe.push_back(riga);
+    }
+    return d;
+}
+
+Rettangolo centra(const Rettangolo& form1, double width, double height) {
+    auto scarto = [](double esterno, double interno) {
+        double s = (esterno - interno) / 2;
+        return s < 1 ? 0 : s;
+    };
+    Rettangolo r{form1.left + scarto(form1.width, width), form1.top + scarto(form1.height, height),
+                 width, height};
+    r.left = std::max(r.left, 1.0);
+    r.top = std::max(r.top, 1.0);
+    return r;
+}
+
+} // namespace cambiolo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+// Window geometry in twips (1440 to the inch). The windows map it to pixels in one place.
+namespace cambiolo {
+
+struct Rettangolo {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// The converter window never stays narrower than this in its normal state.
+inline constexpr double larghezzaminima = 5400;
+// The width the compact ("Micro") command leaves for.
+inline constexpr double larghezzaoriginaria = 8400;
+
+// The outer height that belongs to an outer width with `nvisibili` rows shown.
+int altezzaperlarghezza(double larghezza, int nvisibili);
+
+struct Riga {
+    Rettangolo flag;
+    Rettangolo nome;
+    Rettangolo valore;
+};
+
+// Frame1 and the shown rows, top to bottom, for a client area of the converter window.
+struct Disposizione {
+    Rettangolo frame;
+    int font = 0; // points
+    std::vector<Riga> righe;
+};
+
+// `passo` is the size of a pixel in twips: every length set is rounded to it before the
+// next one is derived from it, as the toolkit would. 0 keeps exact twips.
+Disposizione disponirighe(double clientwidth, double clientheight, int nvisibili, double passo);
+
+// Centres a dialog's outer rectangle over the main window's, never left of or above 1.
+Rettangolo centra(const Rettangolo& form1, double width, double height);
+
+} // namespace cambiolo

@@ -1,0 +1,110 @@
+#include "geometria.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace cambiolo;
+
+namespace {
+
+struct CasoAltezza {
+    double larghezza;
+    int nvisibili;
+    int altezza;
+};
+
+class AltezzaPerLarghezza : public testing::TestWithParam<CasoAltezza> {};
+
+TEST_P(AltezzaPerLarghezza, TiesTheHeightToTheWidth) {
+    const auto& c = GetParam();
+    EXPECT_EQ(altezzaperlarghezza(c.larghezza, c.nvisibili), c.altezza);
+}
+
+INSTANTIATE_TEST_SUITE_P(Altezze, AltezzaPerLarghezza,
+                         testing::Values(CasoAltezza{5400, 2, 1884}, CasoAltezza{5400, 6, 2673},
+                                         CasoAltezza{5400, 12, 3857}, CasoAltezza{8400, 2, 2241},
+                                         CasoAltezza{8400, 6, 3745}, CasoAltezza{8400, 12, 6000}));
+
+TEST(DisponiRighe, StacksTwelveRowsInTheDesignWindow) {
+    auto d = disponirighe(8280, 5310, 12, 0);
+    EXPECT_DOUBLE_EQ(d.frame.width, 7930);
+    EXPECT_DOUBLE_EQ(d.frame.height, 4910);
+    EXPECT_DOUBLE_EQ(d.frame.left, 201);
+    EXPECT_DOUBLE_EQ(d.frame.top, 201);
+    EXPECT_EQ(d.font, 11);
+    ASSERT_EQ(d.righe.size(), 12u);
+    for (int j = 0; j < 12; ++j) {
+        const auto& riga = d.righe[static_cast<size_t>(j)];
+        EXPECT_DOUBLE_EQ(riga.flag.height, 292);
+        EXPECT_NEAR(riga.flag.width, 440.92, 1e-9);
+        EXPECT_DOUBLE_EQ(riga.flag.left, 50);
+        EXPECT_DOUBLE_EQ(riga.flag.top, 150 + 392 * j);
+        EXPECT_DOUBLE_EQ(riga.nome.top, 100 + 392 * j);
+        EXPECT_NEAR(riga.nome.left, 520.92, 1e-9);
+        EXPECT_DOUBLE_EQ(riga.nome.width, 1982.5);
+        EXPECT_DOUBLE_EQ(riga.nome.height, 392);
+        EXPECT_NEAR(riga.valore.left, 2553.42, 1e-9);
+        EXPECT_NEAR(riga.valore.width, 5326.58, 1e-9);
+    }
+}
+
+struct CasoFont {
+    const char* nome;
+    double clientwidth, clientheight;
+    int nvisibili;
+    int font;
+    double flagheight, flagwidth;
+};
+
+class FontDelleRighe : public testing::TestWithParam<CasoFont> {};
+
+TEST_P(FontDelleRighe, GrowsWithTallRows) {
+    const auto& c = GetParam();
+    auto d = disponirighe(c.clientwidth, c.clientheight, c.nvisibili, 0);
+    EXPECT_EQ(d.font, c.font);
+    EXPECT_DOUBLE_EQ(d.righe.front().flag.height, c.flagheight);
+    EXPECT_DOUBLE_EQ(d.righe.front().flag.width, c.flagwidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Font, FontDelleRighe,
+    testing::Values(CasoFont{"LowWindowTwoRows", 8280, 1700, 2, 12, 450, 450 * 1.51},
+                    CasoFont{"MaximisedTwoRows", 14000, 9000, 2, 44, 4100, 800}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(DisponiRighe, SnapsEveryLengthToWholePixels) {
+    auto d = disponirighe(8280, 5310, 12, 15);
+    for (const auto& riga : d.righe)
+        for (const auto& r : {riga.flag, riga.nome, riga.valore})
+            for (double v : {r.left, r.top, r.width, r.height})
+                EXPECT_DOUBLE_EQ(v, std::round(v / 15) * 15);
+    // Each place derives from the snapped one before it.
+    const auto& prima = d.righe.front();
+    EXPECT_DOUBLE_EQ(prima.nome.left, std::round((prima.flag.width + 80) / 15) * 15);
+}
+
+struct CasoCentra {
+    const char* nome;
+    Rettangolo form1;
+    double width, height;
+    double left, top;
+};
+
+class Centratura : public testing::TestWithParam<CasoCentra> {};
+
+TEST_P(Centratura, PlacesTheDialogOverTheMainWindow) {
+    const auto& c = GetParam();
+    auto r = centra(c.form1, c.width, c.height);
+    EXPECT_DOUBLE_EQ(r.left, c.left);
+    EXPECT_DOUBLE_EQ(r.top, c.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Centrature, Centratura,
+    testing::Values(CasoCentra{"Centred", {1000, 2000, 8400, 6000}, 3420, 5295, 3490, 2352.5},
+                    CasoCentra{
+                        "DialogWiderThanWindow", {1000, 2000, 3000, 2000}, 3420, 5295, 1000, 2000},
+                    CasoCentra{"ClampedToOne", {-3000, -500, 5400, 3857}, 3390, 3195, 1, 1}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
