@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace cambiolo {
+
+inline const QString titoloapplicazione = QStringLiteral("Cambiolo");
+
+// A modal message with one O.K. button; returns when the user has answered it.
+void messaggio(QWidget* parent, const QString& testo, QMessageBox::Icon icona,
+               const QString& titolo = titoloapplicazione);
+
+} // namespace cambiolo

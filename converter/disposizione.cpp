@@ -1,0 +1,109 @@
+// Laying the converter out: the height follows the width and the number of rows shown, and
+// the rows, their fonts and the input box follow the window.
+#include "form1.h"
+#include "geometria.h"
+#include "immaginesvg.h"
+#include "scala.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace cambiolo {
+
+void Form1::disponi() {
+    nvisibili = contavisibili();
+    if (isMinimized() || indisponi)
+        return;
+    // Resizing below re-enters through resizeEvent; this run already lays out the final size.
+    indisponi = true;
+    if (text->isVisible()) {
+        riprendi = true;
+        text->hide();
+    }
+    // Rather than hiding the whole window, which loses its focus and makes it blink, only stop
+    // painting while the rows move.
+    setUpdatesEnabled(false);
+    // Shown first, so that the window manager's frame is known when the height is fitted.
+    if (!isVisible())
+        show();
+    bool normale = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    impiccolo->setEnabled(normale);
+
+    Scala scala(this);
+    // Outer frame = client area + menu bar + the window manager's decorations.
+    QSize bordi = frameGeometry().size() - geometry().size();
+    int menu = menuBar()->sizeHint().height();
+    QSize cliente = centralWidget()->size();
+    if (normale) {
+        int larghezza = std::max(frameGeometry().width(), scala.px(larghezzaminima));
+        int altezza = scala.px(altezzaperlarghezza(scala.twips(larghezza), nvisibili));
+        if (larghezza != frameGeometry().width() || altezza != frameGeometry().height())
+            resize(larghezza - bordi.width(), altezza - bordi.height());
+        cliente = QSize(larghezza - bordi.width(), altezza - bordi.height() - menu);
+    }
+
+    auto d = disponirighe(scala.twips(cliente.width()), scala.twips(cliente.height()), nvisibili,
+                          scala.twipsperpixel());
+    scala.colloca(frame1, d.frame);
+    QFont font(QStringLiteral("Arial"), d.font);
+    size_t j = 0;
+    for (size_t i = 0; i < nmonete; ++i) {
+        bool visibile = !nascoste[i];
+        if (visibile) {
+            const Riga& riga = d.righe[j++];
+            scala.colloca(flag[i], riga.flag);
+            scala.colloca(etinomi[i], riga.nome);
+            scala.colloca(etivali[i], riga.valore);
+            etinomi[i]->setFont(font);
+            etivali[i]->setFont(font);
+        }
+        flag[i]->setVisible(visibile);
+        etinomi[i]->setVisible(visibile);
+        etivali[i]->setVisible(visibile);
+    }
+    text->setFont(font);
+
+    setUpdatesEnabled(true);
+    if (riprendi) {
+        disponitesto();
+        text->show();
+        riprendi = false;
+    }
+    indisponi = false;
+}
+
+void Form1::disponitesto() {
+    text->selectAll();
+    text->setGeometry(etival(monetasel)->geometry());
+}
+
+void Form1::micro() {
+    Scala scala(this);
+    QSize bordi = frameGeometry().size() - geometry().size();
+    if (frameGeometry().width() == scala.px(larghezzaminima)) {
+        resize(scala.px(larghezzaoriginaria) - bordi.width(), height());
+        impiccolo->setText(QStringLiteral("&Micro"));
+    } else {
+        if (frameGeometry().left() < 0)
+            move(0, frameGeometry().top());
+        resize(scala.px(larghezzaminima) - bordi.width(), height());
+        impiccolo->setText(QStringLiteral("&Dimensioni originarie"));
+    }
+}
+
+void Form1::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    disponi();
+}
+
+void Form1::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange)
+        disponi();
+}
+
+} // namespace cambiolo

@@ -1,0 +1,47 @@
+#include "supporto.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+void quandomodale(std::function<void(QWidget*)> azione) {
+    // Polls for the dialog, for a few seconds at most, so a test that shows none leaves no
+    // watcher behind to answer the next test's dialog.
+    auto* attesa = new QTimer;
+    attesa->setInterval(10);
+    auto scadenza = std::make_shared<int>(500);
+    QObject::connect(attesa, &QTimer::timeout, attesa, [attesa, azione, scadenza] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale || --*scadenza == 0) {
+            attesa->stop();
+            attesa->deleteLater();
+        }
+        if (modale)
+            azione(modale);
+    });
+    attesa->start();
+}
+
+std::shared_ptr<MessaggioVisto> rispondiamessaggio() {
+    auto visto = std::make_shared<MessaggioVisto>();
+    quandomodale([visto](QWidget* modale) {
+        auto* scatola = qobject_cast<QMessageBox*>(modale);
+        if (!scatola)
+            return;
+        visto->testo = scatola->text();
+        visto->titolo = scatola->windowTitle();
+        visto->icona = scatola->icon();
+        visto->visto = true;
+        scatola->buttons().front()->click();
+    });
+    return visto;
+}
+
+CartellaDiLavoro::CartellaDiLavoro() : precedente(QDir::currentPath()) {
+    QDir::setCurrent(cartella.path());
+}
+
+CartellaDiLavoro::~CartellaDiLavoro() {
+    QDir::setCurrent(precedente);
+}

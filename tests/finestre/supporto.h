@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+// What a message box said, as the test answered it.
+struct MessaggioVisto {
+    QString testo;
+    QString titolo;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    bool visto = false;
+};
+
+// Answers the next message box with its O.K. button as soon as it appears, and records it.
+// Returns the record to read once the action that shows the box has returned.
+std::shared_ptr<MessaggioVisto> rispondiamessaggio();
+
+// Runs `azione` once the next modal dialog is shown, then lets the test go on.
+void quandomodale(std::function<void(QWidget*)> azione);
+
+// A fresh working directory for the test, so no cambiolo.ini of another run is read.
+class CartellaDiLavoro {
+public:
+    CartellaDiLavoro();
+    ~CartellaDiLavoro();
+    QString percorso(const QString& nome) const { return cartella.filePath(nome); }
+
+private:
+    QTemporaryDir cartella;
+    QString precedente;
+};
+
+// Window tests default to the offscreen platform even when started without the test's
+// environment (test discovery runs the programs at build time).
+#define CAMBIOLO_TEST_MAIN(Classe)                                                                 \
+    int main(int argc, char* argv[]) {                                                             \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        Classe test;                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
