@@ -1,4 +1,5 @@
 #include "calcolatrice.h"
+#include "caso.h"
 #include "importo.h"
 
 #include <cstring>
@@ -35,10 +36,6 @@ struct Sequenza {
     int rifiutato = -1;              // the one key whose outcome is not Fatto
     Esito esito = Esito::Fatto;
 };
-
-void PrintTo(const Sequenza& s, std::ostream* os) {
-    *os << s.nome;
-}
 
 class Sequenze : public testing::TestWithParam<Sequenza> {};
 

@@ -1,3 +1,4 @@
+#include "caso.h"
 #include "conversione.h"
 
 #include <gtest/gtest.h>

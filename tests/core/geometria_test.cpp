@@ -1,3 +1,4 @@
+#include "caso.h"
 #include "geometria.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@ using namespace cambiolo;
 namespace {
 
 struct CasoAltezza {
+    const char* nome;
     double larghezza;
     int nvisibili;
     int altezza;
@@ -20,10 +22,12 @@ TEST_P(AltezzaPerLarghezza, TiesTheHeightToTheWidth) {
     EXPECT_EQ(altezzaperlarghezza(c.larghezza, c.nvisibili), c.altezza);
 }
 
-INSTANTIATE_TEST_SUITE_P(Altezze, AltezzaPerLarghezza,
-                         testing::Values(CasoAltezza{5400, 2, 1884}, CasoAltezza{5400, 6, 2673},
-                                         CasoAltezza{5400, 12, 3857}, CasoAltezza{8400, 2, 2241},
-                                         CasoAltezza{8400, 6, 3745}, CasoAltezza{8400, 12, 6000}));
+INSTANTIATE_TEST_SUITE_P(
+    Altezze, AltezzaPerLarghezza,
+    testing::Values(CasoAltezza{"Micro2", 5400, 2, 1884}, CasoAltezza{"Micro6", 5400, 6, 2673},
+                    CasoAltezza{"Micro12", 5400, 12, 3857}, CasoAltezza{"Wide2", 8400, 2, 2241},
+                    CasoAltezza{"Wide6", 8400, 6, 3745}, CasoAltezza{"Wide12", 8400, 12, 6000}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(DisponiRighe, StacksTwelveRowsInTheDesignWindow) {
     auto d = disponirighe(8280, 5310, 12, 0);
@@ -106,5 +110,35 @@ INSTANTIATE_TEST_SUITE_P(
                         "DialogWiderThanWindow", {1000, 2000, 3000, 2000}, 3420, 5295, 1000, 2000},
                     CasoCentra{"ClampedToOne", {-3000, -500, 5400, 3857}, 3390, 3195, 1, 1}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoCalcolatrice {
+    const char* nome;
+    double form1top;
+    double etivaltop;
+    double left, top;
+};
+
+class CollocaCalcolatrice : public testing::TestWithParam<CasoCalcolatrice> {};
+
+// A converter 8400 by 6000 whose client area is 8280 by 5000, so its frame and menu take
+// 120 across and 1000 down; rows 392 high; the calculator 4065 by 2475.
+TEST_P(CollocaCalcolatrice, GoesAboveTheRowWhenThereIsRoom) {
+    const auto& c = GetParam();
+    auto r = collocacalcolatrice({1000, c.form1top, 8400, 6000}, 8280, 5000, {201, 201, 7930, 4600},
+                                 {2553, c.etivaltop, 5327, 392}, 4065, 2475);
+    EXPECT_DOUBLE_EQ(r.left, c.left);
+    EXPECT_DOUBLE_EQ(r.top, c.top);
+    EXPECT_DOUBLE_EQ(r.width, 4065);
+    EXPECT_DOUBLE_EQ(r.height, 2475);
+}
+
+// The row's top on the screen is form1top + 201 + etivaltop + 1000.
+INSTANTIATE_TEST_SUITE_P(Posti, CollocaCalcolatrice,
+                         testing::Values(CasoCalcolatrice{"LowRowAbove", 3000, 4020, 3634, 5646},
+                                         CasoCalcolatrice{"RowNearTheTopBelow", 0, 100, 3634, 1593},
+                                         CasoCalcolatrice{"JustRoomAbove", 1274, 100, 3634, 0},
+                                         CasoCalcolatrice{"OneTwipShortBelow", 1273, 100, 3634,
+                                                          2866}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "caso.h"
 #include "importo.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+#include "caso.h"
 #include "preferenze.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+#include "caso.h"
 #include "tastiera.h"
 
 #include <gtest/gtest.h>
