@@ -31,6 +31,10 @@ QLabel* etichetta(QWidget* parent, Qt::Alignment allineamento) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(allineamento | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
+    // The button face, which printing restores after its white.
+    QPalette colori = label->palette();
+    colori.setColor(QPalette::Window, colori.color(QPalette::Button));
+    label->setPalette(colori);
     label->setFont(QFont(QStringLiteral("Arial")));
     return label;
 }
@@ -81,16 +85,19 @@ void Form1::creamenu() {
                      &Form1::azzera);
     impnascondi = voce(imposta, QStringLiteral("&Nascondi casella di input"),
                        QKeySequence(Qt::Key_F2), &Form1::nascondiinput);
-    impscelta = voce(imposta, QStringLiteral("&Preferenze"), QKeySequence(Qt::Key_F3), [] {});
+    impscelta =
+        voce(imposta, QStringLiteral("&Preferenze"), QKeySequence(Qt::Key_F3), &Form1::scelta);
     impiccolo = voce(imposta, QStringLiteral("&Micro"), QKeySequence(Qt::Key_F4), &Form1::micro);
-    impstampa = voce(imposta, QStringLiteral("&Stampa"), QKeySequence(Qt::CTRL | Qt::Key_P), [] {});
+    impstampa = voce(imposta, QStringLiteral("&Stampa"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                     &Form1::stampa);
     imposta->addSeparator();
-    impcalcola = voce(imposta, QStringLiteral("&Calcolatrice"), QKeySequence(Qt::Key_F5), [] {});
+    impcalcola =
+        voce(imposta, QStringLiteral("&Calcolatrice"), QKeySequence(Qt::Key_F5), &Form1::calcola);
     imposta->addSeparator();
     impesci =
         voce(imposta, QStringLiteral("&Esci"), QKeySequence(Qt::CTRL | Qt::Key_X), &QWidget::close);
     QMenu* info = menuBar()->addMenu(QStringLiteral("?"));
-    imp2 = voce(info, QStringLiteral("Info"), QKeySequence(), [] {});
+    imp2 = voce(info, QStringLiteral("Info"), QKeySequence(), &Form1::info);
 
     impazzera->setEnabled(false);
     impnascondi->setEnabled(false);
@@ -103,10 +110,13 @@ void Form1::crearighe() {
         flag[k]->carica(cambiolo::bandiera(i));
         etinomi[k] = etichetta(frame1, Qt::AlignLeft);
         etivali[k] = etichetta(frame1, Qt::AlignRight);
-        for (QWidget* controllo :
-             {static_cast<QWidget*>(flag[k]), static_cast<QWidget*>(etinomi[k]),
-              static_cast<QWidget*>(etivali[k])})
+        for (QWidget* controllo : controlli(i)) {
             suclick(controllo, [this, i] { selezionamoneta(i); });
+            controllo->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(
+                controllo, &QWidget::customContextMenuRequested, this,
+                [this, i, controllo](QPoint dove) { menucopia(i, controllo->mapToGlobal(dove)); });
+        }
     }
 }
 
@@ -126,9 +136,7 @@ bool Form1::avvio() {
         QString suggerimento = QStringLiteral("Cliccare qui per immettere il valore in ") + nome;
         if (i > 0)
             suggerimento += QStringLiteral(" (= Euro / ") + qtesto(testonumero(cambi[k])) + ")";
-        for (QWidget* controllo :
-             {static_cast<QWidget*>(flag[k]), static_cast<QWidget*>(etinomi[k]),
-              static_cast<QWidget*>(etivali[k])})
+        for (QWidget* controllo : controlli(i))
             controllo->setToolTip(suggerimento);
     }
 
@@ -143,6 +151,11 @@ bool Form1::avvio() {
     formato = creaformato(decimali);
     disponi();
     return true;
+}
+
+std::array<QWidget*, 3> Form1::controlli(int i) const {
+    auto k = static_cast<size_t>(i);
+    return {flag[k], etinomi[k], etivali[k]};
 }
 
 int Form1::contavisibili() const {

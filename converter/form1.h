@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calcolatrice.h"
 #include "importo.h"
 #include "valute.h"
 
@@ -33,6 +34,19 @@ public:
     void nascondiinput();
     void primaclicca();
     void micro();
+    // A pasted or dropped text becomes the input when it reads whole as an amount.
+    void incolla(const QString& testo);
+    // The copy menu of row i, at a point of the screen.
+    void menucopia(int i, const QPoint& dove);
+    // The print command: a light image of the window on the default printer, or in a PDF file
+    // when there is none; the screen is left as it was.
+    void stampa();
+    // The Info command: the About box over the converter.
+    void info();
+    // The calculator command: the calculator by the input row drives the input text.
+    void calcola();
+    // The preferences command: the dialog, then the choices applied and perhaps saved.
+    void scelta();
 
     // What tests and the other windows read of the converter.
     QLineEdit* casella() const { return text; }
@@ -66,6 +80,10 @@ private:
     void tabulazione(int verso);
     void evidenzia(int i, bool scelta);
     int contavisibili() const;
+    // Row i's picture, name and amount: the three answer the same clicks and tooltip.
+    std::array<QWidget*, 3> controlli(int i) const;
+    // The input box's context menu, whose paste reads the text as Ctrl+V does.
+    void menucasella(const QPoint& dove);
 
     QFrame* frame1 = nullptr;
     std::array<ImmagineSvg*, nmonete> flag{};
@@ -82,6 +100,8 @@ private:
     Formato formato;
     bool riprendi = false;
     bool indisponi = false;
+    // The calculator's operands outlive its window, which is made afresh at each opening.
+    Calcolatrice calcolatrice;
 };
 
 } // namespace cambiolo

@@ -6,10 +6,13 @@
 #include "tastiera.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 
 namespace cambiolo {
 
@@ -158,8 +161,31 @@ bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
                 }
             }
         }
-        if (evento->type() == QEvent::KeyPress)
-            return textkeypress(static_cast<QKeyEvent*>(evento));
+        if (evento->type() == QEvent::KeyPress) {
+            auto* tasto = static_cast<QKeyEvent*>(evento);
+            if (tasto->matches(QKeySequence::Paste)) {
+                incolla(QApplication::clipboard()->text());
+                return true;
+            }
+            return textkeypress(tasto);
+        }
+        // Every other way text can arrive goes through the same reading as Ctrl+V.
+        if (evento->type() == QEvent::Drop) {
+            auto* rilascio = static_cast<QDropEvent*>(evento);
+            incolla(rilascio->mimeData()->text());
+            rilascio->acceptProposedAction();
+            return true;
+        }
+        if (evento->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton &&
+            QApplication::clipboard()->supportsSelection()) {
+            incolla(QApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        if (evento->type() == QEvent::ContextMenu) {
+            menucasella(static_cast<QContextMenuEvent*>(evento)->globalPos());
+            return true;
+        }
     }
     if (oggetto == centralWidget() && evento->type() == QEvent::MouseButtonPress) {
         auto* click = static_cast<QMouseEvent*>(evento);

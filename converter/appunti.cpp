@@ -1,0 +1,86 @@
+// The clipboard: amounts pasted into the input box are read the Italian way or refused whole;
+// the rows copy out as shown, as plain numbers, or all together for a spreadsheet.
+#include "form1.h"
+#include "incolla.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace cambiolo {
+
+namespace {
+
+// The amount as the row shows it, without the blank that serves as a right margin.
+QString importomostrato(const QLabel* etival) {
+    QString testo = etival->text();
+    if (testo.endsWith(' '))
+        testo.chop(1);
+    return testo;
+}
+
+} // namespace
+
+void Form1::incolla(const QString& testo) {
+    auto valore = leggiincollato(testo.toStdString());
+    if (!valore) {
+        QApplication::beep();
+        return;
+    }
+    text->setText(QString::fromStdString(testonumero(*valore)));
+    impazzera->setEnabled(true);
+}
+
+// The box's own context menu: the standard one's paste would bypass the reading of amounts.
+void Form1::menucasella(const QPoint& dove) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto voce = [menu, this](const QString& nome, bool attiva, auto azione) {
+        QAction* a = menu->addAction(nome);
+        a->setEnabled(attiva);
+        connect(a, &QAction::triggered, this, azione);
+    };
+    bool selezione = text->hasSelectedText();
+    voce(QStringLiteral("&Annulla"), text->isUndoAvailable(), [this] { text->undo(); });
+    voce(QStringLiteral("&Ripeti"), text->isRedoAvailable(), [this] { text->redo(); });
+    menu->addSeparator();
+    voce(QStringLiteral("&Taglia"), selezione, [this] { text->cut(); });
+    voce(QStringLiteral("&Copia"), selezione, [this] { text->copy(); });
+    voce(QStringLiteral("&Incolla"), !QApplication::clipboard()->text().isEmpty(),
+         [this] { incolla(QApplication::clipboard()->text()); });
+    voce(QStringLiteral("&Elimina"), selezione, [this] { text->del(); });
+    menu->addSeparator();
+    voce(QStringLiteral("&Seleziona tutto"), !text->text().isEmpty(),
+         [this] { text->selectAll(); });
+    menu->popup(dove);
+}
+
+void Form1::menucopia(int i, const QPoint& dove) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto copia = [menu](const QString& voce, const QString& testo) {
+        QAction* azione = menu->addAction(voce);
+        azione->setEnabled(!testo.isEmpty());
+        connect(azione, &QAction::triggered, menu,
+                [testo] { QApplication::clipboard()->setText(testo); });
+    };
+
+    QString importo = importomostrato(etival(i));
+    auto numero = convertinumero(importo.toStdString());
+    copia(QStringLiteral("Copia importo"), importo);
+    copia(QStringLiteral("Copia numero"),
+          numero ? QString::fromStdString(testonumero(*numero)) : QString());
+
+    QStringList righe;
+    for (int k = 0; k < nmonete; ++k) {
+        if (!nascoste[static_cast<size_t>(k)])
+            righe << etinome(k)->text() + '\t' + importomostrato(etival(k));
+    }
+    copia(QStringLiteral("Copia tutte le righe"), importo.isEmpty() ? QString() : righe.join('\n'));
+    menu->popup(dove);
+}
+
+} // namespace cambiolo
