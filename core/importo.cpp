@@ -40,8 +40,10 @@ double valoredi(const Numero& n) {
         long potenza = primacifra < n.intera.size()
                            ? cifreintere - static_cast<long>(primacifra)
                            : -static_cast<long>(primacifra - n.intera.size());
+        // An exponent too long for a long saturates; the digits' own power, bounded by the
+        // text's length, moves across so the comparison cannot overflow.
         long esponente = std::strtol(n.esponente.c_str(), nullptr, 10);
-        valore = potenza + esponente > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        valore = esponente > -potenza ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return n.negativo ? -valore : valore;
 }

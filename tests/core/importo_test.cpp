@@ -63,17 +63,19 @@ TEST_P(LeggiValore, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Letture, LeggiValore,
-    testing::Values(CasoLettura{"DecimalPoint", "12.5", 12.5},
-                    CasoLettura{"CommaStopsTheNumber", "12,5", 12},
-                    CasoLettura{"LoneMinus", "-", 0}, CasoLettura{"Exponent", "1.5E+20", 1.5e20},
-                    CasoLettura{"TrailingPoint", "53.", 53}, CasoLettura{"LeadingPoint", ".5", 0.5},
-                    CasoLettura{"Empty", "", 0}, CasoLettura{"LeadingBlanks", "  7", 7},
-                    CasoLettura{"Letters", "abc", 0}, CasoLettura{"RestIgnored", "-3.25x", -3.25},
-                    CasoLettura{"PlusSign", "+4", 4},
-                    CasoLettura{"BareExponentMarkIgnored", "1E+", 1},
-                    CasoLettura{"LowerCaseExponent", "2e3", 2000},
-                    CasoLettura{"Overflow", "1E400", std::numeric_limits<double>::infinity()},
-                    CasoLettura{"Underflow", "1E-400", 0}),
+    testing::Values(
+        CasoLettura{"DecimalPoint", "12.5", 12.5}, CasoLettura{"CommaStopsTheNumber", "12,5", 12},
+        CasoLettura{"LoneMinus", "-", 0}, CasoLettura{"Exponent", "1.5E+20", 1.5e20},
+        CasoLettura{"TrailingPoint", "53.", 53}, CasoLettura{"LeadingPoint", ".5", 0.5},
+        CasoLettura{"Empty", "", 0}, CasoLettura{"LeadingBlanks", "  7", 7},
+        CasoLettura{"Letters", "abc", 0}, CasoLettura{"RestIgnored", "-3.25x", -3.25},
+        CasoLettura{"PlusSign", "+4", 4}, CasoLettura{"BareExponentMarkIgnored", "1E+", 1},
+        CasoLettura{"LowerCaseExponent", "2e3", 2000},
+        CasoLettura{"Overflow", "1E400", std::numeric_limits<double>::infinity()},
+        CasoLettura{"Underflow", "1E-400", 0},
+        CasoLettura{"OverflowWithAnExponentBeyondTheLongRange", "1E99999999999999999999",
+                    std::numeric_limits<double>::infinity()},
+        CasoLettura{"UnderflowWithAnExponentBeyondTheLongRange", ".01E-99999999999999999999", 0}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 struct CasoConversione {
