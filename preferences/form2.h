@@ -1,0 +1,68 @@
+#pragma once
+
+#include "valute.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+namespace cambiolo {
+
+class ImmagineSvg;
+struct Rettangolo;
+
+// What the user chose, for the caller to apply once the dialog has been confirmed.
+struct Scelte {
+    std::array<bool, nmonete> spuntate{}; // true: currency i is to be shown
+    QString testodecimali;
+    bool salva = false;
+};
+
+// The preferences dialog: which currencies to show (at least two), how many decimals, and
+// whether to keep both for the next run. exec() gives Accepted after O.K. and Rejected after
+// Esci, Esc or the close button.
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    // The outer size in twips, caption and borders included.
+    static constexpr double larghezza = 3420;
+    static constexpr double altezza = 5295;
+
+    explicit Form2(QWidget* parent = nullptr);
+
+    // Centres the outer frame over the caller's window, `form1` (twips, outer frame), by the
+    // centring rule. `bordi` is what the window manager adds around a client area (caption
+    // and borders, in pixels), as the caller's own window shows it.
+    void colloca(const Rettangolo& form1, QSize bordi);
+
+    Scelte scelte() const;
+
+    void command1click(int index);
+
+    QCheckBox* check(int i) const { return checks[static_cast<size_t>(i)]; }
+    QPushButton* command1(int index) const { return comandi[static_cast<size_t>(index)]; }
+    QLineEdit* textdec() const { return testo; }
+    QCheckBox* salva() const { return salvare; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    bool textdeckeypress(const QKeyEvent* evento);
+
+    ImmagineSvg* image1 = nullptr;
+    QGroupBox* framechek = nullptr;
+    QGroupBox* framedec = nullptr;
+    std::array<QCheckBox*, nmonete> checks{};
+    std::array<QPushButton*, 4> comandi{};
+    QLineEdit* testo = nullptr;
+    QCheckBox* salvare = nullptr;
+};
+
+} // namespace cambiolo
