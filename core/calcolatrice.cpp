@@ -76,6 +76,11 @@ void Calcolatrice::avvia(std::string_view t) {
     contanum = 0;
     stato = Stato::NESSUNO;
     operazione = ' ';
+    // The blanks around an amount are not part of the number being typed: kept, the next
+    // digit would land after a trailing one.
+    auto inizio = t.find_first_not_of(" \t");
+    t = inizio == std::string_view::npos ? ""
+                                         : t.substr(inizio, t.find_last_not_of(" \t") - inizio + 1);
     // The text itself is read, so a negative amount left by an earlier calculation opens as
     // itself instead of as zero; an amount beyond the double range cannot be computed with.
     auto x = convertinumero(t);

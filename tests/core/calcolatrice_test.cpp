@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "5+1=",
                  {"1000,", "10005,", "10005,", "1,", "10006"}},
         Sequenza{"OpensOnAnAmountWithACommaUnchanged", "1936,27", "5", {"1936,27", "1936,275"}},
+        Sequenza{
+            "OpensOnAnAmountWithoutTheBlanksAroundIt", " 1936,27\t", "5", {"1936,27", "1936,275"}},
         Sequenza{"OpensOnANegativeAmount", "-3", "+1=", {"-3,", "-3,", "1,", "-2"}},
         Sequenza{"OpensOnANegativeFraction", "-2,5", "1", {"-2,5", "-2,51"}},
         Sequenza{"OpensOnALoneCommaAsNothingEntered", ",", "5", {"0,", "5,"}},
