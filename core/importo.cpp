@@ -1,5 +1,6 @@
 #include "importo.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -86,34 +87,39 @@ void leggiintera(std::string_view t, size_t& i, std::string& cifre) {
     }
 }
 
-// Rounds |x| to n decimals, ties away from zero: "%.*f" alone would round exact ties to even.
-std::string cifrearrotondate(double ax, int n) {
-    double scala = 2 * std::pow(10.0, n);
+// The largest double has 309 integer digits; the decimals shown are a single digit.
+constexpr size_t cifremassime = 320 + 10;
+
+// Writes |x| rounded to n decimals into `buffer`, ties away from zero: to_chars and "%.*f"
+// round exact ties to even. Returns the end of the digits.
+char* cifrearrotondate(double ax, int n, char* buffer) {
+    static constexpr double potenze[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    double scala = 2 * potenze[n];
     double p = ax * scala;
     if (p < 9007199254740992.0 && std::fma(ax, scala, -p) == 0 && std::fmod(p, 2.0) == 1.0)
         ax = std::nextafter(ax, std::numeric_limits<double>::infinity());
-    int lunghezza = std::snprintf(nullptr, 0, "%.*f", n, ax);
-    std::string testo(static_cast<size_t>(lunghezza), '\0');
-    std::snprintf(testo.data(), testo.size() + 1, "%.*f", n, ax);
-    return testo;
+    return std::to_chars(buffer, buffer + cifremassime, ax, std::chars_format::fixed, n).ptr;
 }
 
 } // namespace
 
 Formato creaformato(int decimali) {
-    return Formato{decimali};
+    return Formato{std::clamp(decimali, 0, 9)};
 }
 
 std::string applicaformato(double x, Formato formato) {
-    std::string cifre = cifrearrotondate(std::fabs(x), formato.decimali);
-    auto punto = cifre.find('.');
-    std::string intera = cifre.substr(0, punto);
-    std::string frazione = punto == std::string::npos ? "" : cifre.substr(punto + 1);
+    char cifre[cifremassime];
+    std::string_view t(cifre, static_cast<size_t>(
+                                  cifrearrotondate(std::fabs(x), formato.decimali, cifre) - cifre));
+    auto punto = std::min(t.find('.'), t.size());
+    std::string_view intera = t.substr(0, punto);
+    std::string_view frazione = t.substr(std::min(punto + 1, t.size()));
     while (!frazione.empty() && frazione.back() == '0')
-        frazione.pop_back();
+        frazione.remove_suffix(1);
 
     std::string testo;
-    bool zero = intera.find_first_not_of('0') == std::string::npos && frazione.empty();
+    testo.reserve(intera.size() * 4 / 3 + frazione.size() + 3);
+    bool zero = intera.find_first_not_of('0') == std::string_view::npos && frazione.empty();
     if (x < 0 && !zero)
         testo += '-';
     for (size_t i = 0; i < intera.size(); ++i) {
@@ -121,7 +127,9 @@ std::string applicaformato(double x, Formato formato) {
             testo += '.';
         testo += intera[i];
     }
-    return testo + "," + frazione;
+    testo += ',';
+    testo += frazione;
+    return testo;
 }
 
 std::string testoimporto(double x, Formato formato) {

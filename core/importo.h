@@ -9,7 +9,8 @@
 namespace cambiolo {
 
 // The display pattern "#,##0." followed by `decimali` "#": grouped integer digits, a comma,
-// then at most `decimali` fractional digits without trailing zeros.
+// then at most `decimali` fractional digits without trailing zeros. The decimals are a
+// single digit, 0 to 9.
 struct Formato {
     int decimali = 6;
 };
