@@ -66,4 +66,21 @@ Rettangolo centra(const Rettangolo& form1, double width, double height) {
     return r;
 }
 
+Rettangolo collocacalcolatrice(const Rettangolo& form1, double clientwidth, double clientheight,
+                               const Rettangolo& frame1, const Rettangolo& etival, double width,
+                               double height) {
+    double left = etival.left + form1.left + (clientwidth - form1.width) + frame1.left;
+    double y = form1.top + frame1.top + etival.top + (form1.height - clientheight);
+    double sopra = y - height - 100;
+    double top = sopra >= 0 ? sopra : y - 100 + etival.height;
+    return {left, top, width, height};
+}
+
+Rettangolo adattapagina(double width, double height, double paginawidth, double paginaheight) {
+    if (width <= 0 || height <= 0)
+        return {};
+    double scala = std::min(paginawidth / width, paginaheight / height);
+    return {(paginawidth - width * scala) / 2, 0, width * scala, height * scala};
+}
+
 } // namespace cambiolo

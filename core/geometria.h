@@ -40,4 +40,17 @@ Disposizione disponirighe(double clientwidth, double clientheight, int nvisibili
 // Centres a dialog's outer rectangle over the main window's, never left of or above 1.
 Rettangolo centra(const Rettangolo& form1, double width, double height);
 
+// The calculator's outer rectangle by the input row: above the row, its bottom 100 above the
+// row's top, when its top stays on the screen; otherwise over the row's lower part and below it.
+// `etival` is the row's value label (the input box lies exactly over it), placed in Frame1,
+// which is placed in the converter's client area. Subtracting the whole frame width, not just
+// the left border, sets the calculator a little to the left of the row.
+Rettangolo collocacalcolatrice(const Rettangolo& form1, double clientwidth, double clientheight,
+                               const Rettangolo& frame1, const Rettangolo& etival, double width,
+                               double height);
+
+// The printed image: the largest rectangle of the window's proportions (`width` by `height`)
+// that fits in a page's printable area, centred across it and at its top.
+Rettangolo adattapagina(double width, double height, double paginawidth, double paginaheight);
+
 } // namespace cambiolo

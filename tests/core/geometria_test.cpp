@@ -122,7 +122,7 @@ class CollocaCalcolatrice : public testing::TestWithParam<CasoCalcolatrice> {};
 
 // A converter 8400 by 6000 whose client area is 8280 by 5000, so its frame and menu take
 // 120 across and 1000 down; rows 392 high; the calculator 4065 by 2475.
-TEST_P(CollocaCalcolatrice, GoesAboveTheRowWhenThereIsRoom) {
+TEST_P(CollocaCalcolatrice, AboveTheRowWhenThereIsRoomElseBelow) {
     const auto& c = GetParam();
     auto r = collocacalcolatrice({1000, c.form1top, 8400, 6000}, 8280, 5000, {201, 201, 7930, 4600},
                                  {2553, c.etivaltop, 5327, 392}, 4065, 2475);
@@ -140,5 +140,31 @@ INSTANTIATE_TEST_SUITE_P(Posti, CollocaCalcolatrice,
                                          CasoCalcolatrice{"OneTwipShortBelow", 1273, 100, 3634,
                                                           2866}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoPagina {
+    const char* nome;
+    double width, height;
+    Rettangolo posto;
+};
+
+class AdattaPagina : public testing::TestWithParam<CasoPagina> {};
+
+TEST_P(AdattaPagina, FillsThePageKeepingTheProportions) {
+    const auto& c = GetParam();
+    // A printable area of A4 in points, less 15 mm margins.
+    auto r = adattapagina(c.width, c.height, 510, 757);
+    EXPECT_NEAR(r.left, c.posto.left, 1e-9);
+    EXPECT_NEAR(r.top, c.posto.top, 1e-9);
+    EXPECT_NEAR(r.width, c.posto.width, 1e-9);
+    EXPECT_NEAR(r.height, c.posto.height, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pagine, AdattaPagina,
+    testing::Values(CasoPagina{"WideWindowFillsTheWidthAtTheTop", 8280, 5310, {0, 0, 510, 5310 * 510 / 8280.0}},
+                    CasoPagina{"TallWindowFillsTheHeightCentred", 1000, 3028, {130, 0, 250, 757}},
+                    CasoPagina{"SmallWindowIsEnlarged", 51, 75.7, {0, 0, 510, 757}},
+                    CasoPagina{"EmptyWindowPrintsNothing", 0, 5310, {0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
