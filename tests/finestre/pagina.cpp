@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <cstdlib>
@@ -71,19 +72,20 @@ void controllapagina(const Form1& form, const QString& filepdf) {
         QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(programma)).isEmpty(),
                  "pdftotext and pdftoppm (poppler-utils) read the printed page");
 
+    // Word for word: a name or an amount too many (a hidden row, the input box's text) or too
+    // few shows.
     QString testo = QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {filepdf, "-"}));
+    QStringList parole =
+        testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QStringList attese;
     for (int i = 0; i < nmonete; ++i) {
-        QString nome = form.etinome(i)->text();
-        QString importo = form.etival(i)->text().trimmed();
-        if (form.etinome(i)->isVisible()) {
-            QVERIFY2(testo.contains(nome), qPrintable(nome));
-            QVERIFY2(testo.contains(importo), qPrintable(importo));
-        } else {
-            QVERIFY2(!testo.contains(nome), qPrintable(nome));
-        }
+        if (form.etinome(i)->isVisible())
+            attese << form.etinome(i)->text().split(' ', Qt::SkipEmptyParts)
+                   << form.etival(i)->text().split(' ', Qt::SkipEmptyParts);
     }
-    if (form.casella()->isVisible())
-        QVERIFY2(!testo.contains(form.casella()->text()), qPrintable(testo));
+    parole.sort();
+    attese.sort();
+    QCOMPARE(parole, attese);
 
     QImage pagina = QImage::fromData(
         poppler(QStringLiteral("pdftoppm"), {"-r", "100", "-png", "-singlefile", filepdf}));

@@ -23,8 +23,8 @@ Schermo schermo(const cambiolo::Form1& form);
 void confrontaschermo(const Schermo& dopo, const Schermo& prima);
 
 // Checks a printed page of the converter as the window now stands, with poppler-utils'
-// pdftotext and pdftoppm: every shown name and amount is on the page as text, hidden rows and
-// an open input box's text are not; the image keeps the window's proportions inside margins;
+// pdftotext and pdftoppm: the page's text is exactly the shown names and amounts, so neither
+// hidden rows nor the input box's text; the image keeps the window's proportions inside margins;
 // the form is on the button face and Frame1 and every shown label are white. Reports through
 // QTest: the caller checks QTest::currentTestFailed().
 void controllapagina(const cambiolo::Form1& form, const QString& filepdf);

@@ -116,8 +116,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
         QTest::mouseClick(form->etival(riga), Qt::LeftButton);
-        // 1000 Lire show as 1.000: the box's own text is nowhere else on the page.
-        QTest::keyClicks(form->casella(), riga == 1 ? QStringLiteral("1000") : QStringLiteral("7"));
+        // The row shows 1.000: the box's text is longer than the amount under it, so a box
+        // printed over the row could not pass for the amount on the page.
+        QTest::keyClicks(form->casella(),
+                         riga == 1 ? QStringLiteral("0001000") : QStringLiteral("7"));
         if (!casellaaperta)
             QTest::keyClick(form->casella(), Qt::Key_Return);
         const Schermo prima = schermo(*form);
