@@ -1,0 +1,102 @@
+// Printing through a real print server; run by tests/stampa_cups.sh, which starts CUPS with a
+// PDF queue as the default printer and names the queue's output folder in CAMBIOLO_PDF_OUT.
+#include "form1.h"
+#include "pagina.h"
+#include "supporto.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QTest>
+#include <memory>
+
+using namespace cambiolo;
+
+namespace {
+
+// The newest PDF in `cartella` written after `dopo`, once its size has stopped changing.
+QString nuovopdf(const QString& cartella, const QDateTime& dopo) {
+    QFileInfoList file =
+        QDir(cartella).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+    if (file.isEmpty() || file.front().lastModified() < dopo)
+        return {};
+    qint64 dimensione = file.front().size();
+    QTest::qWait(500);
+    QFileInfo ora(file.front().filePath());
+    return dimensione > 0 && ora.size() == dimensione ? ora.filePath() : QString();
+}
+
+} // namespace
+
+class StampaCupsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CartellaDiLavoro> cartella;
+    std::unique_ptr<Form1> form;
+
+    void avvia() {
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no default printer");
+        form = std::make_unique<Form1>();
+        QVERIFY(form->avvio());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::mouseClick(form->etival(1), Qt::LeftButton);
+        // Longer than the 1.000 the row shows, so a printed box would show on the page.
+        QTest::keyClicks(form->casella(), QStringLiteral("0001000"));
+    }
+
+private Q_SLOTS:
+    void init() { cartella = std::make_unique<CartellaDiLavoro>(); }
+    void cleanup() {
+        form.reset();
+        cartella.reset();
+    }
+
+    void ctrlPPutsALightPageOnTheDefaultPrinter() {
+        QString uscita = qEnvironmentVariable("CAMBIOLO_PDF_OUT");
+        QVERIFY2(!uscita.isEmpty(), "CAMBIOLO_PDF_OUT names the PDF printer's output folder");
+        avvia();
+        if (QTest::currentTestFailed())
+            return;
+        const Schermo prima = schermo(*form);
+        // Whole seconds: the file system may keep no finer time.
+        QDateTime inizio = QDateTime::currentDateTime().addSecs(-1);
+
+        auto messaggio = rispondiamessaggio();
+        QTest::keyClick(form->casella(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(!messaggio->visto, qPrintable(messaggio->testo));
+        confrontaschermo(schermo(*form), prima);
+        if (QTest::currentTestFailed())
+            return;
+
+        QString filepdf;
+        QTRY_VERIFY_WITH_TIMEOUT(!(filepdf = nuovopdf(uscita, inizio)).isEmpty(), 90000);
+        controllapagina(*form, filepdf);
+        // Kept for a look when the page is wrong.
+        if (!QTest::currentTestFailed())
+            QFile::remove(filepdf);
+    }
+
+    void refusedJobIsReported() {
+        avvia();
+        if (QTest::currentTestFailed())
+            return;
+        const Schermo prima = schermo(*form);
+        auto messaggio = rispondiamessaggio();
+        QTest::keyClick(form->casella(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(messaggio->visto);
+        QCOMPARE(messaggio->icona, QMessageBox::Critical);
+        QVERIFY2(messaggio->testo.startsWith("Impossibile stampare su " +
+                                             QPrinterInfo::defaultPrinter().printerName()),
+                 qPrintable(messaggio->testo));
+        confrontaschermo(schermo(*form), prima);
+    }
+};
+
+CAMBIOLO_TEST_MAIN(StampaCupsTest)
+#include "stampa_cups.moc"
