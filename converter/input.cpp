@@ -63,6 +63,8 @@ void Form1::selezionamoneta(int i) {
         textchange();
     else
         text->setText(numero);
+    // A screen reader tells which currency the box edits; sighted users see it by the row.
+    text->setAccessibleName(QStringLiteral("Importo in ") + etinome(i)->text());
     text->show();
     disponitesto();
     text->setFocus();
