@@ -1,0 +1,169 @@
+#include "finestracalcolatrice.h"
+
+#include "calcolatrice.h"
+#include "geometria.h"
+#include "immaginesvg.h"
+#include "messaggi.h"
+#include "scala.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace cambiolo {
+
+namespace {
+
+// The key-down shift state as the engine reads it: 1 Shift, 2 Ctrl, 4 Alt.
+int maiuscole(Qt::KeyboardModifiers modificatori) {
+    return (modificatori & Qt::ShiftModifier ? 1 : 0) +
+           (modificatori & Qt::ControlModifier ? 2 : 0) + (modificatori & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+FinestraCalcolatrice::FinestraCalcolatrice(Calcolatrice& motore, QWidget* parent)
+    : QDialog(parent), calcolatrice(motore) {
+    setWindowTitle(QStringLiteral("Calcolatrice"));
+    // A fixed border with a close button only: no minimising, no maximising.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette colori = palette();
+    colori.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(colori);
+    QFont caratteri = QApplication::font();
+    caratteri.setPointSizeF(9.75);
+    caratteri.setBold(true);
+    setFont(caratteri);
+
+    Scala scala(this);
+    setFixedSize(scala.px(larghezza), scala.px(altezza));
+
+    etichetta = new QLabel(this);
+    etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
+    etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etichetta->setAutoFillBackground(true);
+    QPalette ciano = etichetta->palette();
+    ciano.setColor(QPalette::Window, QColor(0, 255, 255));
+    ciano.setColor(QPalette::WindowText, Qt::black);
+    etichetta->setPalette(ciano);
+    etichetta->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    scala.colloca(etichetta, {120, 105, 3000, 375});
+
+    flag = new ImmagineSvg(this);
+    scala.colloca(flag, {3240, 120, 735, 375});
+
+    auto cifra = [this](int d, double left, double top, double width = 480) {
+        connect(pulsante(QString::number(d), {left, top, width, 360}), &QPushButton::clicked, this,
+                [this, d] { esegui(calcolatrice.cifra(d)); });
+    };
+    auto operatore = [this](int indice, double left, double top) {
+        connect(pulsante(QString(QChar("/+X-="[indice])), {left, top, 480, 360}),
+                &QPushButton::clicked, this,
+                [this, indice] { esegui(calcolatrice.operatore(indice)); });
+    };
+    // Made row by row, left to right, which is also the order Tab follows.
+    cifra(7, 120, 600);
+    cifra(8, 720, 600);
+    cifra(9, 1320, 600);
+    cancel = pulsante(QStringLiteral("C"), {2040, 600, 480, 360});
+    connect(cancel, &QPushButton::clicked, this, [this] { esegui(calcolatrice.cancella()); });
+    auto* cancelentry = pulsante(QStringLiteral("CE"), {2640, 600, 480, 360});
+    connect(cancelentry, &QPushButton::clicked, this,
+            [this] { esegui(calcolatrice.cancellaimmissione()); });
+    auto* esci = pulsante(QStringLiteral("O.K."), {3240, 600, 735, 1815});
+    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+    cifra(4, 120, 1080);
+    cifra(5, 720, 1080);
+    cifra(6, 1320, 1080);
+    operatore(1, 2040, 1080);
+    operatore(3, 2640, 1080);
+    cifra(1, 120, 1560);
+    cifra(2, 720, 1560);
+    cifra(3, 1320, 1560);
+    operatore(2, 2040, 1560);
+    operatore(0, 2640, 1560);
+    cifra(0, 120, 2040, 1080);
+    auto* decimal = pulsante(QStringLiteral(","), {1320, 2040, 480, 360});
+    connect(decimal, &QPushButton::clicked, this, [this] { esegui(calcolatrice.decimale()); });
+    operatore(4, 2040, 2040);
+    auto* percent = pulsante(QStringLiteral("%"), {2640, 2040, 480, 360});
+    connect(percent, &QPushButton::clicked, this, [this] { esegui(calcolatrice.percento()); });
+
+    // O.K. holds the focus at opening, so Space there closes the window; the keys that
+    // compute reach the engine whichever button has the focus.
+    esci->setFocus();
+}
+
+QPushButton* FinestraCalcolatrice::pulsante(const QString& caption, const Rettangolo& posto) {
+    auto* b = new QPushButton(caption, this);
+    Scala(this).colloca(b, posto);
+    // Enter is no calculator key: it must not press the focused button again.
+    b->setAutoDefault(false);
+    b->installEventFilter(this);
+    return b;
+}
+
+void FinestraCalcolatrice::avvia(const QString& testo) {
+    calcolatrice.avvia(testo.toStdString());
+    mostra();
+}
+
+void FinestraCalcolatrice::esegui(Esito esito) {
+    if (esito == Esito::DivisionePerZero)
+        messaggio(this, QStringLiteral("Impossibile dividere per zero"), QMessageBox::Warning);
+    else if (esito == Esito::FuoriLimite)
+        messaggio(this, QStringLiteral("Risultato troppo grande"), QMessageBox::Warning);
+    mostra();
+}
+
+void FinestraCalcolatrice::mostra() {
+    QString testo = QString::fromStdString(calcolatrice.readout());
+    if (testo == etichetta->text())
+        return;
+    etichetta->setText(testo);
+    emit readoutchange(testo);
+}
+
+bool FinestraCalcolatrice::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        // Only Delete means something on key-down; 46 is its key code.
+        esegui(calcolatrice.tastocanc(tasto->key() == Qt::Key_Delete ? 46 : 0,
+                                      maiuscole(tasto->modifiers())));
+        if (!tasto->text().isEmpty())
+            esegui(calcolatrice.tasto(tasto->text().at(0).unicode()));
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void FinestraCalcolatrice::keyPressEvent(QKeyEvent* evento) {
+    // Esc presses C, the cancel button, rather than closing the window.
+    if (evento->key() == Qt::Key_Escape) {
+        cancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void FinestraCalcolatrice::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    adatta();
+}
+
+void FinestraCalcolatrice::moveEvent(QMoveEvent* evento) {
+    QDialog::moveEvent(evento);
+    adatta();
+}
+
+// The size is the outer frame's. A window manager tells its decorations only once the window is
+// shown, and may tell them late, when it moves the window into its frame.
+void FinestraCalcolatrice::adatta() {
+    Scala scala(this);
+    QSize bordi = frameGeometry().size() - geometry().size();
+    setFixedSize(scala.px(larghezza) - bordi.width(), scala.px(altezza) - bordi.height());
+}
+
+} // namespace cambiolo
