@@ -1,0 +1,59 @@
+// The calculator command: the calculator opens by the input row, and every change of its
+// readout becomes the input text, so the rows follow each key.
+#include "finestracalcolatrice.h"
+#include "form1.h"
+#include "geometria.h"
+#include "immaginesvg.h"
+#include "scala.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace cambiolo {
+
+namespace {
+
+Rettangolo intwips(const Scala& scala, const QRect& r) {
+    return {scala.twips(r.left()), scala.twips(r.top()), scala.twips(r.width()),
+            scala.twips(r.height())};
+}
+
+} // namespace
+
+void Form1::calcola() {
+    // The box is shown exactly while a currency is the input one.
+    if (!text->isVisible()) {
+        primaclicca();
+        return;
+    }
+    text->hide();
+
+    FinestraCalcolatrice finestra(calcolatrice, this);
+    connect(&finestra, &FinestraCalcolatrice::readoutchange, text, &QLineEdit::setText);
+    finestra.avvia(text->text());
+
+    Scala scala(this);
+    QSize cliente = centralWidget()->size();
+    Rettangolo posto =
+        collocacalcolatrice(intwips(scala, frameGeometry()), scala.twips(cliente.width()),
+                            scala.twips(cliente.height()), intwips(scala, frame1->geometry()),
+                            intwips(scala, etival(monetasel)->geometry()),
+                            FinestraCalcolatrice::larghezza, FinestraCalcolatrice::altezza);
+    finestra.move(scala.px(posto.left), scala.px(posto.top));
+    auto k = static_cast<size_t>(monetasel);
+    finestra.bandiera()->carica(flag[k]->risorsa());
+    finestra.setWindowTitle(
+        QStringLiteral("Calcolatrice ") +
+        QString::fromUtf8(nomi[k].data(), static_cast<qsizetype>(nomi[k].size())));
+    finestra.exec();
+
+    text->show();
+    text->selectAll();
+    // The keys come back to the box, so the next digit typed replaces the amount; a window
+    // manager would give the converter the keyboard again, but there may be none.
+    activateWindow();
+    text->setFocus();
+}
+
+} // namespace cambiolo
