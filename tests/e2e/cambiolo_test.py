@@ -1,11 +1,11 @@
 """The whole program as a user and a screen reader meet it: started in a real X server, driven
 with real keys and clicks, read through AT-SPI. One run follows a user's session: the first
-start, an amount typed, Tab, the preferences saved and read back by a second start, a damaged
-preferences file, and Ctrl+X.
+start, an amount typed, Tab, the calculator, the preferences saved and read back by a second
+start, a damaged preferences file, and Ctrl+X.
 
 Usage: /usr/bin/python3 cambiolo_test.py PROGRAM OUTPUT_FOLDER
-Leaves the converter's screenshot, cambiolo.png, in OUTPUT_FOLDER. Exits 77, as skipped, only
-when the desktop tools are not installed."""
+Leaves the converter's screenshot (cambiolo.png) and the calculator's (calcolatrice.png) in
+OUTPUT_FOLDER. Exits 77, as skipped, only when the desktop tools are not installed."""
 
 import os
 import shutil
@@ -98,12 +98,42 @@ def primo_avvio(desktop, programma, cartella, uscita):
         "the rows re-based on 20,83382 franchi belgi")
     passo("Tab: the Franchi belgi row is the input")
 
+    calcolatrice(desktop, programma, form1, uscita)
     preferenze(desktop, programma, form1, cartella)
 
     desktop.tasti(form1.x, "ctrl+x")
     codice = programma.aspetta_fine()
     controlla(codice == 0, "Ctrl+X ended the program with exit code %d" % codice)
     passo("Ctrl+X ends the program")
+
+
+def calcolatrice(desktop, programma, form1, uscita):
+    desktop.tasti(form1.x, "F5")
+    nome = "Calcolatrice Franchi belgi"
+    finestra = programma.finestra(nome)
+    x = desktop.idfinestra(programma, nome)
+    readout = elementi(finestra, "label")[0]
+    controlla(readout.name == "20,83382", "the calculator opened on %r" % readout.name)
+    senza_nome = [b for b in elementi(finestra, "push button") if not b.name]
+    controlla(not senza_nome, "%d calculator buttons without a name" % len(senza_nome))
+    # Esc is the C button: it clears, and the window stays.
+    desktop.tasti(x, "Escape")
+    aspetta(lambda: readout.name == "0,", lambda: "C from Esc (the readout is %r)" % readout.name)
+    controlla(nome in programma.finestre(), "Esc closed the calculator")
+
+    euro = form1.importi[0]
+    for tasto, display, importo in [("2", "2,", "0,049579"), ("x", "2,", "0,049579"),
+                                    ("3", "3,", "0,074368"), ("equal", "6", "0,148736")]:
+        desktop.tasti(x, tasto)
+        aspetta(lambda: readout.name == display and euro.name.rstrip() == importo,
+                lambda: "the readout %r and the Euro row %r (they read %r and %r)"
+                % (display, importo, readout.name, euro.name))
+    desktop.fotografa(x, os.path.join(uscita, "calcolatrice.png"))
+    desktop.clicca(elemento(finestra, "push button", "O.K."))
+    aspetta(lambda: nome not in programma.finestre(), "the calculator to close")
+    aspetta(lambda: visibile(form1.casella) and testo(form1.casella) == "6",
+            "the input box back with the calculator's 6")
+    passo("the calculator: 2 X 3 = drives the rows, the Euro row follows")
 
 
 def preferenze(desktop, programma, form1, cartella):
@@ -134,8 +164,8 @@ def preferenze(desktop, programma, form1, cartella):
     aspetta(lambda: form1.mostrati() == mostrati,
             lambda: "ten rows (the rows shown are %s)" % form1.mostrati())
     controlla(not visibile(form1.casella), "the input box stays over a hidden row")
-    form1.aspetta_importi(["0,52", "1.000", "20,83", "1,01", "85,93", "3,39", "0,41", "20,83",
-                           "1,14", "7,11", "103,54", "3,07"], "the amounts with 2 decimals")
+    form1.aspetta_importi(["0,15", "287,99", "6", "0,29", "24,75", "0,98", "0,12", "6", "0,33",
+                           "2,05", "29,82", "0,88"], "the amounts with 2 decimals")
     with open(os.path.join(cartella, "cambiolo.ini"), "rb") as file:
         scritto = file.read()
     controlla(scritto == b"Monetano:02\r\nMonetano:07\r\nDecimali: 2\r\n\r\n",
