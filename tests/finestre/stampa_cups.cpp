@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace cambiolo;
@@ -67,9 +68,20 @@ private Q_SLOTS:
         // Whole seconds: the file system may keep no finer time.
         QDateTime inizio = QDateTime::currentDateTime().addSecs(-1);
 
-        auto messaggio = rispondiamessaggio();
+        // No message is expected: a watch that lives only as long as the key press answers one
+        // if it comes, so the test fails instead of waiting for ever.
+        QString messaggio;
+        QTimer guardia;
+        connect(&guardia, &QTimer::timeout, this, [&messaggio] {
+            if (auto* scatola = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messaggio = scatola->text();
+                scatola->buttons().front()->click();
+            }
+        });
+        guardia.start(10);
         QTest::keyClick(form->casella(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY2(!messaggio->visto, qPrintable(messaggio->testo));
+        guardia.stop();
+        QVERIFY2(messaggio.isEmpty(), qPrintable(messaggio));
         confrontaschermo(schermo(*form), prima);
         if (QTest::currentTestFailed())
             return;
