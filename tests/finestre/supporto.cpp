@@ -8,7 +8,7 @@
 void quandomodale(std::function<void(QWidget*)> azione) {
     // Polls for the dialog, for a few seconds at most, so a test that shows none leaves no
     // watcher behind to answer the next test's dialog.
-    auto* attesa = new QTimer;
+    auto* attesa = new QTimer(QCoreApplication::instance());
     attesa->setInterval(10);
     auto scadenza = std::make_shared<int>(500);
     QObject::connect(attesa, &QTimer::timeout, attesa, [attesa, azione, scadenza] {
