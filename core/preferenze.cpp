@@ -16,9 +16,16 @@ namespace {
 
 // The whole file; a missing file reads as an empty one, which holds the defaults.
 std::optional<std::string> contenuto(const std::filesystem::path& file) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe by that name would wait for a writer, and the program with it.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    // A folder, a pipe or a device is no preferences file: a device may never end.
+    struct stat s;
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string testo;
     char blocco[4096];
     for (;;) {

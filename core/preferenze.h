@@ -31,8 +31,9 @@ std::string testopreferenze(const std::array<bool, nmonete>& nascoste,
 // end in CR LF, LF or CR.
 std::optional<Preferenze> convertipreferenze(std::string_view testo);
 
-// A missing file is the first run and gives the defaults; nothing when the file cannot be
-// read or names a currency that does not exist.
+// A missing file is the first run and gives the defaults; nothing when the name holds no
+// plain file (a folder, a pipe, a device), when the file cannot be read or when it names a
+// currency that does not exist.
 std::optional<Preferenze> leggipreferenze(const std::filesystem::path& file);
 
 // Writes the hidden currencies and the decimals text; 0, or the system's error number. The

@@ -149,6 +149,35 @@ TEST_F(Cartella, AFolderNamedLikeTheFileFailsTheRead) {
     EXPECT_EQ(leggipreferenze(file), std::nullopt);
 }
 
+// What else can stand under the file's name: each must fail the read at once, never wait for
+// a writer or read without end.
+struct CasoNonFile {
+    const char* nome;
+    void (*crea)(const fs::path& file);
+};
+
+class NonFile : public Cartella, public testing::WithParamInterface<CasoNonFile> {};
+
+TEST_P(NonFile, FailsTheReadAtOnce) {
+    GetParam().crea(file);
+    EXPECT_EQ(leggipreferenze(file), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nome, NonFile,
+                         testing::Values(CasoNonFile{"PipeWithoutWriter",
+                                                     [](const fs::path& f) {
+                                                         ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+                                                     }},
+                                         CasoNonFile{"EndlessDevice",
+                                                     [](const fs::path& f) {
+                                                         fs::create_symlink("/dev/zero", f);
+                                                     }},
+                                         CasoNonFile{"LinkToItself",
+                                                     [](const fs::path& f) {
+                                                         fs::create_symlink(f.filename(), f);
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(Cartella, SavesTheExactTextOverALongerFile) {
     scrivi(file, std::string(100, 'x'));
     ASSERT_EQ(salvapreferenze(file, nascoste({2, 7}), "2"), 0);
