@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,14 +44,9 @@ class AppuntiTest : public QObject {
 private Q_SLOTS:
     void init() {
         cartella = std::make_unique<CartellaDiLavoro>();
-        QFile file(cartella->percorso(QStringLiteral("cambiolo.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Decimali: 2\r\n");
-        file.close();
-        form = std::make_unique<Form1>();
-        QVERIFY(form->avvio());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        scrivipreferenze("Decimali: 2\r\n");
+        form = avviaform1();
+        QVERIFY(form);
         QTest::mouseClick(form->etinome(1), Qt::LeftButton);
     }
     void cleanup() {

@@ -94,10 +94,8 @@ private Q_SLOTS:
     }
 
     void withoutInputCurrencyWarnsAndOpensNothing() {
-        form = std::make_unique<Form1>();
-        QVERIFY(form->avvio());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = avviaform1();
+        QVERIFY(form);
         auto visto = rispondiamessaggio();
         QTest::keyClick(form.get(), Qt::Key_F5);
         QVERIFY(visto->visto);

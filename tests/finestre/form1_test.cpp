@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,15 +31,10 @@ class Form1Test : public QObject {
     std::unique_ptr<Form1> form;
 
     void avvia(const QByteArray& preferenze = {}) {
-        if (!preferenze.isNull()) {
-            QFile file(cartella->percorso(QStringLiteral("cambiolo.ini")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(preferenze);
-        }
-        form = std::make_unique<Form1>();
-        QVERIFY(form->avvio());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (!preferenze.isNull())
+            scrivipreferenze(preferenze);
+        form = avviaform1();
+        QVERIFY(form);
     }
 
     void scegli(int riga) { QTest::mouseClick(form->etinome(riga), Qt::LeftButton); }

@@ -53,15 +53,10 @@ class Form2Test : public QObject {
     QString ini() const { return cartella->percorso(QStringLiteral("cambiolo.ini")); }
 
     void avvia(const QByteArray& preferenze = {}) {
-        if (!preferenze.isNull()) {
-            QFile file(ini());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(preferenze);
-        }
-        form = std::make_unique<Form1>();
-        QVERIFY(form->avvio());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (!preferenze.isNull())
+            scrivipreferenze(preferenze);
+        form = avviaform1();
+        QVERIFY(form);
     }
 
     // Opens the preferences with F3 and runs `azione` on the dialog while it is shown; a

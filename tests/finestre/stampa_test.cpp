@@ -106,14 +106,9 @@ private Q_SLOTS:
         QFETCH(bool, errore);
 
         // The Pesete row hidden: hidden rows are recoloured too but never printed.
-        QFile preferenze(cartella->percorso(QStringLiteral("cambiolo.ini")));
-        QVERIFY(preferenze.open(QIODevice::WriteOnly));
-        preferenze.write("Monetano:04\r\n");
-        preferenze.close();
-        form = std::make_unique<Form1>();
-        QVERIFY(form->avvio());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        scrivipreferenze("Monetano:04\r\n");
+        form = avviaform1();
+        QVERIFY(form);
 
         QTest::mouseClick(form->etival(riga), Qt::LeftButton);
         // The row shows 1.000: the box's text is longer than the amount under it, so a box

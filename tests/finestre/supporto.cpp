@@ -1,8 +1,12 @@
 #include "supporto.h"
 
+#include "form1.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTest>
 #include <QTimer>
 
 void quandomodale(std::function<void(QWidget*)> azione) {
@@ -44,4 +48,20 @@ CartellaDiLavoro::CartellaDiLavoro() : precedente(QDir::currentPath()) {
 
 CartellaDiLavoro::~CartellaDiLavoro() {
     QDir::setCurrent(precedente);
+}
+
+void scrivipreferenze(const QByteArray& contenuto) {
+    QFile file(QStringLiteral("cambiolo.ini"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size())
+        qFatal("cannot write cambiolo.ini");
+}
+
+std::unique_ptr<cambiolo::Form1> avviaform1() {
+    auto form = std::make_unique<cambiolo::Form1>();
+    if (!form->avvio())
+        return nullptr;
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    return form;
 }

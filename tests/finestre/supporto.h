@@ -21,6 +21,17 @@ std::shared_ptr<MessaggioVisto> rispondiamessaggio();
 // Runs `azione` once the next modal dialog is shown, then lets the test go on.
 void quandomodale(std::function<void(QWidget*)> azione);
 
+namespace cambiolo {
+class Form1;
+}
+
+// Writes `contenuto` as cambiolo.ini in the working directory.
+void scrivipreferenze(const QByteArray& contenuto);
+
+// A converter started from the working directory and made the active window; nothing when it
+// did not start (the preferences file stopped it) or did not become active.
+std::unique_ptr<cambiolo::Form1> avviaform1();
+
 // A fresh working directory for the test, so no cambiolo.ini of another run is read.
 class CartellaDiLavoro {
 public:
