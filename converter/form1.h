@@ -55,6 +55,8 @@ public:
     ImmagineSvg* bandiera(int i) const { return flag[static_cast<size_t>(i)]; }
     QFrame* cornice() const { return frame1; }
     int monetascelta() const { return monetasel; }
+    // The hidden marker of currency i, which the rows' visibility follows.
+    bool nascosta(int i) const { return nascoste[static_cast<size_t>(i)]; }
 
     QAction* impazzera = nullptr;
     QAction* impnascondi = nullptr;
