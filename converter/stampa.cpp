@@ -15,7 +15,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <memory>
+#include <optional>
 
 namespace cambiolo {
 
@@ -58,6 +60,23 @@ bool stampapagina(QWidget* finestra, QPrinter& stampante) {
         posto.height / finestra->height() * immagine.logicalDpiY() / stampante.logicalDpiY());
     pittore.drawPicture(0, 0, immagine);
     return pittore.end() && stampante.printerState() != QPrinter::Error;
+}
+
+// Why the print server refused this thread's last request; nothing when it took it. Read from
+// the CUPS library Qt's print plugin has loaded: linked into the program, the library and the
+// TLS and Kerberos libraries it needs would load at every start, only to be read here.
+std::optional<QString> rifiutocups() {
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups)
+        return std::nullopt; // Qt printed without CUPS: there is no answer to read
+    auto errore = reinterpret_cast<decltype(&cupsLastError)>(dlsym(cups, "cupsLastError"));
+    auto testo =
+        reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(cups, "cupsLastErrorString"));
+    std::optional<QString> motivo;
+    if (errore && testo && errore() >= IPP_STATUS_REDIRECTION_OTHER_SITE)
+        motivo = QString::fromUtf8(testo());
+    dlclose(cups);
+    return motivo;
 }
 
 } // namespace
@@ -104,9 +123,11 @@ void Form1::stampa() {
     // Qt hands the page to CUPS without looking at the answer; the answer is still this
     // thread's last CUPS status.
     QString motivo;
-    if (riuscita && filepdf.isEmpty() && cupsLastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
-        riuscita = false;
-        motivo = QString::fromUtf8(cupsLastErrorString());
+    if (riuscita && filepdf.isEmpty()) {
+        if (auto rifiuto = rifiutocups()) {
+            riuscita = false;
+            motivo = *rifiuto;
+        }
     }
 
     for (int i = 0; i < nmonete; ++i) {
