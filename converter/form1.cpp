@@ -51,7 +51,6 @@ Form1::Form1() {
     sfondo->setFocusPolicy(Qt::StrongFocus);
     sfondo->installEventFilter(this);
     setCentralWidget(sfondo);
-    setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
 
     frame1 = new QFrame(sfondo);
     frame1->setAutoFillBackground(true);
@@ -150,6 +149,9 @@ bool Form1::avvio() {
 
     formato = creaformato(decimali);
     disponi();
+    // Only now: drawing the icon at the sizes the window system asks for would otherwise hold
+    // back the window's first appearance.
+    setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     return true;
 }
 
