@@ -161,10 +161,11 @@ TEST_P(AdattaPagina, FillsThePageKeepingTheProportions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pagine, AdattaPagina,
-    testing::Values(CasoPagina{"WideWindowFillsTheWidthAtTheTop", 8280, 5310, {0, 0, 510, 5310 * 510 / 8280.0}},
-                    CasoPagina{"TallWindowFillsTheHeightCentred", 1000, 3028, {130, 0, 250, 757}},
-                    CasoPagina{"SmallWindowIsEnlarged", 51, 75.7, {0, 0, 510, 757}},
-                    CasoPagina{"EmptyWindowPrintsNothing", 0, 5310, {0, 0, 0, 0}}),
+    testing::Values(
+        CasoPagina{"WideWindowFillsTheWidthAtTheTop", 8280, 5310, {0, 0, 510, 5310 * 510 / 8280.0}},
+        CasoPagina{"TallWindowFillsTheHeightCentred", 1000, 3028, {130, 0, 250, 757}},
+        CasoPagina{"SmallWindowIsEnlarged", 51, 75.7, {0, 0, 510, 757}},
+        CasoPagina{"EmptyWindowPrintsNothing", 0, 5310, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
