@@ -1,27 +1,47 @@
 #!/usr/bin/env bash
-# Start-up time to a visible window: from launch until the window is mapped on a headless X
-# server, median of N runs. Usage: bench/avvio.sh PROGRAM [N]
+# Start-up time to a mapped window and resident memory once shown: Cambiolo against the bare
+# window of bench_nuda, in interleaved runs on a headless X server (one warm-up pair first, so
+# both find the libraries in the page cache), medians and ratios.
+# Usage: bench/avvio.sh BUILD_FOLDER [N]    the folder of a build with -DCAMBIOLO_BENCH=ON
+# The X display is :$AVVIO_SCHERMO when set, else a free-looking one picked at random.
 set -euo pipefail
-programma=$(realpath "$1")
-volte=${2:-15}
-schermo=:$((150 + RANDOM % 50))
-lavoro=$(mktemp -d)
+build=$(realpath "$1")
+volte=${2:-21}
+schermo=:${AVVIO_SCHERMO:-$((150 + RANDOM % 50))}
+lavoro=$(mktemp -d) # no cambiolo.ini: twelve rows, as a first start
+export XDG_RUNTIME_DIR=$lavoro
 
-Xvfb "$schermo" -screen 0 1280x1024x24 -nolisten tcp &
+Xvfb "$schermo" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$lavoro"' EXIT
 export DISPLAY=$schermo
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-tempi=()
-for _ in $(seq "$volte"); do
-    inizio=$(date +%s%N)
-    (cd "$lavoro" && exec "$programma") &
-    app=$!
-    xdotool search --sync --onlyvisible --name '^Cambiolo' >/dev/null
-    fine=$(date +%s%N)
-    kill "$app"
-    wait "$app" 2>/dev/null || true
-    tempi+=($(((fine - inizio) / 1000000)))
+misura() { # program, window name, output file
+    (cd "$lavoro" && "$build/bench/bench_avvio" "$1" "$2") >>"$3"
+}
+cambiolo=$lavoro/cambiolo.txt
+nuda=$lavoro/nuda.txt
+misura "$build/cambiolo" Cambiolo /dev/null
+misura "$build/bench/bench_nuda" "Finestra nuda" /dev/null
+for i in $(seq "$volte"); do
+    if ((i % 2)); then
+        misura "$build/cambiolo" Cambiolo "$cambiolo"
+        misura "$build/bench/bench_nuda" "Finestra nuda" "$nuda"
+    else
+        misura "$build/bench/bench_nuda" "Finestra nuda" "$nuda"
+        misura "$build/cambiolo" Cambiolo "$cambiolo"
+    fi
 done
-printf '%s\n' "${tempi[@]}" | sort -n | awk '{v[NR]=$1} END {printf "start-up to visible window: median %d ms over %d runs (min %d, max %d)\n", v[int((NR+1)/2)], NR, v[1], v[NR]}'
+
+mediana() { # file, column
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'
+}
+tc=$(mediana "$cambiolo" 1)
+tn=$(mediana "$nuda" 1)
+mc=$(mediana "$cambiolo" 2)
+mn=$(mediana "$nuda" 2)
+awk -v tc="$tc" -v tn="$tn" -v mc="$mc" -v mn="$mn" -v n="$volte" 'BEGIN {
+    printf "start-up to a mapped window, median of %d: Cambiolo %.1f ms, bare window %.1f ms, ratio %.2f\n", n, tc, tn, tc / tn
+    printf "resident memory once shown, median of %d: Cambiolo %d kB, bare window %d kB, ratio %.2f\n", n, mc, mn, mc / mn
+}'

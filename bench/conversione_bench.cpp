@@ -1,4 +1,6 @@
-// One input text into the twelve value label texts: the work of every keystroke.
+// The core's share of a keystroke: one input text into the twelve value label texts, and a
+// key through the calculator engine.
+#include "calcolatrice.h"
 #include "conversione.h"
 
 #include <benchmark/benchmark.h>
@@ -13,5 +15,16 @@ void InputToTwelveTexts(benchmark::State& stato) {
     }
 }
 BENCHMARK(InputToTwelveTexts);
+
+void CalculatorEngineKey(benchmark::State& stato) {
+    cambiolo::Calcolatrice motore;
+    const char sequenza[] = "12+34=c";
+    size_t k = 0;
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(motore.tasto(sequenza[k]));
+        k = (k + 1) % (sizeof sequenza - 1);
+    }
+}
+BENCHMARK(CalculatorEngineKey);
 
 } // namespace
