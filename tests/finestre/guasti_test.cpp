@@ -1,5 +1,5 @@
-// Faults from outside the program: a save the system refuses half way, and start-up files that
-// cannot be read. The user is told, the old file survives byte for byte, and the program goes
+// Faults from outside the program: a save the system refuses, and start-up files that cannot
+// be read. The user is told, the old file survives byte for byte, and the program goes
 // on working. The full disk needs a small file system of its own: tests/disco_pieno.sh mounts
 // one and names it in CAMBIOLO_DISCO_PIENO; the write limit runs everywhere.
 #include "form1.h"
@@ -42,7 +42,7 @@ public:
     virtual void togli() = 0;
 };
 
-// Files may not grow past 0 bytes, as a quota would have it: writes fail with EFBIG.
+// Files may not grow past 0 bytes, as `ulimit -f 0` would have it: writes fail with EFBIG.
 class LimiteScrittura : public Guasto {
 public:
     LimiteScrittura() {
