@@ -425,10 +425,25 @@ private:
 
 } // namespace
 
+namespace {
+
+// The offscreen platform warns at every dialog of fixed size; over a long run the warnings
+// would use up Qt Test's allowance of messages and silence the ones that matter.
+QtMessageHandler qttest = nullptr;
+
+void filtro(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+    if (testo != QLatin1String("This plugin does not support propagateSizeHints()"))
+        qttest(tipo, contesto, testo);
+}
+
+} // namespace
+
 class ScimmiaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { qttest = qInstallMessageHandler(filtro); }
+
     void randomEventsKeepTheWindowSound() {
         const unsigned seme = daambiente("CAMBIOLO_SCIMMIA_SEME", 20260101);
         const unsigned eventi = daambiente("CAMBIOLO_SCIMMIA_EVENTI", 5000);
