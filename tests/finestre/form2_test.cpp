@@ -59,24 +59,8 @@ class Form2Test : public QObject {
         QVERIFY(form);
     }
 
-    // Opens the preferences with F3 and runs `azione` on the dialog while it is shown; a
-    // dialog the action leaves open is cancelled, so a failed check cannot hang the test.
     void preferenze(const std::function<void(Form2*)>& azione) {
-        auto aperto = std::make_shared<bool>(false);
-        quandomodale([aperto, azione](QWidget* modale) {
-            auto* form2 = qobject_cast<Form2*>(modale);
-            if (!form2)
-                return;
-            *aperto = true;
-            azione(form2);
-            if (form2->isVisible())
-                form2->reject();
-        });
-        // The menu's keys act in the active window only.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTest::keyClick(form.get(), Qt::Key_F3);
-        QVERIFY(*aperto);
+        QVERIFY(apripreferenze(*form, azione));
     }
 
     void inserisci(int riga, const QString& importo) {

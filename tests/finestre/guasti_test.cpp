@@ -105,34 +105,15 @@ private:
 class GuastiTest : public QObject {
     Q_OBJECT
 
-    // Opens the preferences with F3 and runs `azione` on the dialog while it is shown; a
-    // dialog the action leaves open is cancelled, so a failed check cannot hang the test.
-    static void preferenze(Form1& form, const std::function<void(Form2*)>& azione) {
-        auto aperto = std::make_shared<bool>(false);
-        quandomodale([aperto, azione](QWidget* modale) {
-            auto* form2 = qobject_cast<Form2*>(modale);
-            if (!form2)
-                return;
-            *aperto = true;
-            azione(form2);
-            if (form2->isVisible())
-                form2->reject();
-        });
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(&form, Qt::Key_F3);
-        QVERIFY(*aperto);
-    }
-
     // Hides or shows again currency `i`, asks for 2 decimals and a save, and confirms.
     static void salva(Form1& form, int i) {
-        preferenze(form, [i](Form2* form2) {
+        QVERIFY(apripreferenze(form, [i](Form2* form2) {
             QTest::mouseClick(form2->check(i), Qt::LeftButton);
             QTest::mouseClick(form2->textdec(), Qt::LeftButton);
             QTest::keyClick(form2->textdec(), Qt::Key_2);
             QTest::mouseClick(form2->salva(), Qt::LeftButton);
             QTest::mouseClick(form2->command1(1), Qt::LeftButton);
-        });
+        }));
     }
 
     static int righe(const Form1& form) {

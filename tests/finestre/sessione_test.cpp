@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace cambiolo;
@@ -25,14 +24,7 @@ class SessioneTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        // The file dialog remembers its folders; not in the user's own settings.
-        QStandardPaths::setTestModeEnabled(true);
-        // No default printer, whatever this machine has: the page goes into a PDF file.
-        qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
-    }
+    void initTestCase() { senzastampante(); }
 
     void startConvertComputeSavePrintQuit() {
         CartellaDiLavoro cartella;

@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
@@ -75,14 +74,7 @@ class StampaTest : public QObject {
     std::unique_ptr<Form1> form;
 
 private Q_SLOTS:
-    void initTestCase() {
-        // The file dialog remembers its folders; not in the user's own settings.
-        QStandardPaths::setTestModeEnabled(true);
-        // No default printer, whatever this machine has: the page goes into a PDF file.
-        qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
-    }
+    void initTestCase() { senzastampante(); }
     void init() { cartella = std::make_unique<CartellaDiLavoro>(); }
     void cleanup() {
         form.reset();

@@ -1,11 +1,13 @@
 #include "supporto.h"
 
 #include "form1.h"
+#include "form2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -64,4 +66,30 @@ std::unique_ptr<cambiolo::Form1> avviaform1() {
     if (!QTest::qWaitForWindowActive(form.get()))
         return nullptr;
     return form;
+}
+
+bool apripreferenze(cambiolo::Form1& form, const std::function<void(cambiolo::Form2*)>& azione) {
+    auto aperto = std::make_shared<bool>(false);
+    quandomodale([aperto, azione](QWidget* modale) {
+        auto* form2 = qobject_cast<cambiolo::Form2*>(modale);
+        if (!form2)
+            return;
+        *aperto = true;
+        azione(form2);
+        if (form2->isVisible())
+            form2->reject();
+    });
+    // The menu's keys act in the active window only.
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return false;
+    QTest::keyClick(&form, Qt::Key_F3);
+    return *aperto;
+}
+
+void senzastampante() {
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
 }

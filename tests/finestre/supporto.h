@@ -23,7 +23,8 @@ void quandomodale(std::function<void(QWidget*)> azione);
 
 namespace cambiolo {
 class Form1;
-}
+class Form2;
+} // namespace cambiolo
 
 // Writes `contenuto` as cambiolo.ini in the working directory.
 void scrivipreferenze(const QByteArray& contenuto);
@@ -31,6 +32,15 @@ void scrivipreferenze(const QByteArray& contenuto);
 // A converter started from the working directory and made the active window; nothing when it
 // did not start (the preferences file stopped it) or did not become active.
 std::unique_ptr<cambiolo::Form1> avviaform1();
+
+// Opens the preferences with F3 and runs `azione` on the dialog while it is shown; a dialog
+// the action leaves open is cancelled, so a failed check cannot hang the test. False when the
+// dialog never opened.
+bool apripreferenze(cambiolo::Form1& form, const std::function<void(cambiolo::Form2*)>& azione);
+
+// Printing goes into a PDF file whatever printers this machine has, and the file dialog keeps
+// its folders out of the user's own settings.
+void senzastampante();
 
 // A fresh working directory for the test, so no cambiolo.ini of another run is read.
 class CartellaDiLavoro {
