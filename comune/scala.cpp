@@ -28,6 +28,10 @@ QRect Scala::px(const Rettangolo& r) const {
     return QRect(px(r.left), px(r.top), px(r.width), px(r.height));
 }
 
+Rettangolo Scala::twips(const QRect& r) const {
+    return {twips(r.left()), twips(r.top()), twips(r.width()), twips(r.height())};
+}
+
 void Scala::colloca(QWidget* widget, const Rettangolo& r) const {
     widget->setGeometry(px(r));
 }

@@ -17,6 +17,7 @@ public:
     double twipsperpixel() const { return passo; }
     int px(double twips) const;
     double twips(int pixel) const { return pixel * passo; }
+    Rettangolo twips(const QRect& r) const;
     QRect px(const Rettangolo& r) const;
     // Places `widget` at a rectangle given in twips.
     void colloca(QWidget* widget, const Rettangolo& r) const;

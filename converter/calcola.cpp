@@ -12,15 +12,6 @@
 
 namespace cambiolo {
 
-namespace {
-
-Rettangolo intwips(const Scala& scala, const QRect& r) {
-    return {scala.twips(r.left()), scala.twips(r.top()), scala.twips(r.width()),
-            scala.twips(r.height())};
-}
-
-} // namespace
-
 void Form1::calcola() {
     // The box is shown exactly while a currency is the input one.
     if (!text->isVisible()) {
@@ -35,11 +26,10 @@ void Form1::calcola() {
 
     Scala scala(this);
     QSize cliente = centralWidget()->size();
-    Rettangolo posto =
-        collocacalcolatrice(intwips(scala, frameGeometry()), scala.twips(cliente.width()),
-                            scala.twips(cliente.height()), intwips(scala, frame1->geometry()),
-                            intwips(scala, etival(monetasel)->geometry()),
-                            FinestraCalcolatrice::larghezza, FinestraCalcolatrice::altezza);
+    Rettangolo posto = collocacalcolatrice(
+        scala.twips(frameGeometry()), scala.twips(cliente.width()), scala.twips(cliente.height()),
+        scala.twips(frame1->geometry()), scala.twips(etival(monetasel)->geometry()),
+        FinestraCalcolatrice::larghezza, FinestraCalcolatrice::altezza);
     finestra.move(scala.px(posto.left), scala.px(posto.top));
     auto k = static_cast<size_t>(monetasel);
     finestra.bandiera()->carica(flag[k]->risorsa());

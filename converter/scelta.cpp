@@ -22,11 +22,8 @@ void Form1::scelta() {
             QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
     }
     Scala scala(this);
-    QRect esterno = frameGeometry();
-    Rettangolo form1{scala.twips(esterno.left()), scala.twips(esterno.top()),
-                     scala.twips(esterno.width()), scala.twips(esterno.height())};
     // The dialog's caption and borders come from the same window manager as ours.
-    form2.colloca(form1, frameGeometry().size() - geometry().size());
+    form2.colloca(scala.twips(frameGeometry()), frameGeometry().size() - geometry().size());
     form2.textdec()->setText(QString::fromStdString(testonumero(decimali)));
     if (form2.exec() != QDialog::Accepted)
         return;
