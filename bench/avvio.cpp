@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of a program on the X server of DISPLAY: the time from launch until its window,
 // named starting with NAME, is mapped, and its resident memory once that window has been shown
 // for a moment. The server itself tells the moment of mapping, so nothing polls.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Cambiolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time to a mapped window and resident memory once shown: Cambiolo against the bare
 # window of bench_nuda, in interleaved runs on a headless X server (one warm-up pair first, so
 # both find the libraries in the page cache), medians and ratios.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's share of a keystroke: one input text into the twelve value label texts, and a
 // key through the calculator engine.
 #include "calcolatrice.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real converter window: a keystroke (the key filter, the conversion and the twelve labels
 // updated), the layout on a resize, and a key typed in the calculator.
 #include "calcolatrice.h"

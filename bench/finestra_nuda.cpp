@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up time and memory: the least a Qt 6 program with Cambiolo's look
 // must do, a window with a menu bar and 36 labels (twelve rows of three), and nothing else.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Cambiolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks, runs them all and rewrites BENCHMARKS.md with the figures and the
 # machine they were taken on. Figures, not tests: nothing here fails on a time.
 # Usage: bench/misura.sh [BUILD_FOLDER] [START-UP RUNS]     (defaults: build-misura, 51)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard: amounts pasted into the input box are read the Italian way or refused whole;
 // the rows copy out as shown, as plain numbers, or all together for a spreadsheet.
 #include "form1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator command: the calculator opens by the input row, and every change of its
 // readout becomes the input text, so the rows follow each key.
 #include "finestracalcolatrice.h"

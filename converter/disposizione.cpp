@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the converter out: the height follows the width and the number of rows shown, and
 // the rows, their fonts and the input box follow the window.
 #include "form1.h"

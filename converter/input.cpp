@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input box: choosing the input currency, the typed-key filter, and the conversion that
 // follows every change of the text.
 #include "conversione.h"

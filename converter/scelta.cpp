@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences command: the dialog opens on the converter's current settings; once
 // confirmed, the choices take effect at once and are saved when asked.
 #include "form1.h"

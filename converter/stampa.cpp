@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: the converter repainted in light colours, recorded as vectors and drawn
 // on the default printer's page (or, with no printer, into a PDF file), then its screen colours
 // back exactly as they were.

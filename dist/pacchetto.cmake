@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Cambiolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build directory makes cambiolo_<version>_<arch>.deb,
 # which apt installs with everything the program needs to start from its menu entry.
 set(CPACK_GENERATOR DEB)

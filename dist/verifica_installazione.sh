@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Cambiolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Cambiolo into a scratch tree and checks that its pieces find each other there, as a
 # desktop would: the metainfo's launchable is an installed desktop entry, and that entry's
 # program and icon are installed where its Exec and Icon keys send the desktop to look.

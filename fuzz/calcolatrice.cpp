@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator engine on arbitrary key sequences: after every key the readout is a lone
 // minus waiting for its number, or a number text, and never shows a non-number.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amount texts on arbitrary bytes: reading never misbehaves, a value label never shows a
 // non-number, and every plain number text reads back as its number to 15 significant digits.
 #include "importo.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences reader on arbitrary bytes: either the file is refused, or it gives decimals
 // the window can show and at least two currencies to convert between, and writing that
 // outcome back and reading it again gives the same outcome.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Cambiolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saving the preferences on a full disk: a small tmpfs of its own, mounted in a private mount
 # namespace, so it goes away with this script whatever happens. Where no file system can be
 # mounted here (not root, no namespaces) the check is skipped (exit 77), loudly; the write-limit

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Cambiolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+P on a real CUPS print server: with a cups-pdf queue of its own as the default printer
 # the page must come out light, with the amounts as text, and a queue that refuses jobs must be
 # reported to the user. Where no server can be started here the check is skipped (exit 77),

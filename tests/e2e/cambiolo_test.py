@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Cambiolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole program as a user and a screen reader meet it: started in a real X server, driven
 with real keys and clicks, read through AT-SPI. One run follows a user's session: the first
 start, an amount typed, Tab, the calculator, the preferences saved and read back by a second

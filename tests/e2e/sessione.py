@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Cambiolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A headless desktop for the real program: an X server, a D-Bus session of its own with the
 accessibility bus, the program started and ended by its PID, real input through xdotool, the
 windows read through AT-SPI as a screen reader reads them, and screenshots taken by window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults from outside the program: a save the system refuses, and start-up files that cannot
 // be read. The user is told, the old file survives byte for byte, and the program goes
 // on working. The full disk needs a small file system of its own: tests/disco_pieno.sh mounts

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: a long run of random clicks, keys, menu commands, dialogs and resizes on the
 // converter, checking after every event what must always hold. A run is replayed from its
 // seed: CAMBIOLO_SCIMMIA_SEME chooses it and CAMBIOLO_SCIMMIA_EVENTI the number of events, so a

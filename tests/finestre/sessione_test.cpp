@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole session, as a user has it: start, convert, the calculator, the preferences saved, the
 // page printed into a PDF file, the About box, then Esci. Its checks are light: it is there to
 // be run under a leak checker (LeakSanitizer in the sanitizer build, valgrind's memcheck in the

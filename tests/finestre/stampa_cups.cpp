@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a real print server; run by tests/stampa_cups.sh, which starts CUPS with a
 // PDF queue as the default printer and names the queue's output folder in CAMBIOLO_PDF_OUT.
 #include "form1.h"
