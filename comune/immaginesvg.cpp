@@ -24,7 +24,7 @@ void ImmagineSvg::paintEvent(QPaintEvent*) {
 }
 
 QString bandiera(int i) {
-    auto codice = codici[static_cast<size_t>(i)];
+    auto codice = valute[static_cast<size_t>(i)].codice;
     return QStringLiteral(":/bandiere/%1.svg")
         .arg(QString::fromLatin1(codice.data(), static_cast<qsizetype>(codice.size())).toLower());
 }

@@ -37,7 +37,7 @@ void Form1::calcola() {
     finestra.bandiera()->carica(flag[k]->risorsa());
     finestra.setWindowTitle(
         QStringLiteral("Calcolatrice ") +
-        QString::fromUtf8(nomi[k].data(), static_cast<qsizetype>(nomi[k].size())));
+        QString::fromUtf8(valute[k].nome.data(), static_cast<qsizetype>(valute[k].nome.size())));
     finestra.exec();
 
     text->show();

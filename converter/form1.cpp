@@ -132,11 +132,12 @@ bool Form1::avvio() {
     for (int i = 0; i < nmonete; ++i) {
         auto k = static_cast<size_t>(i);
         etivali[k]->clear();
-        QString nome = qtesto(nomi[k]);
+        QString nome = qtesto(valute[k].nome);
         etinomi[k]->setText(nome);
         QString suggerimento = QStringLiteral("Cliccare qui per immettere il valore in ") + nome;
         if (i > 0)
-            suggerimento += QStringLiteral(" (= Euro / ") + qtesto(testonumero(cambi[k])) + ")";
+            suggerimento +=
+                QStringLiteral(" (= Euro / ") + qtesto(testonumero(valute[k].cambio)) + ")";
         for (QWidget* controllo : controlli(i))
             controllo->setToolTip(suggerimento);
     }

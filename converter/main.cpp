@@ -1,13 +1,57 @@
 // SPDX-FileCopyrightText: 2026 Cambiolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
+#include "riga.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QtMessageHandler gestorediqt = nullptr;
+QList<std::pair<QtMsgType, QString>> rinviati;
+
+// While the window system is being reached, Qt's complaints about it are held back and a
+// missing display, which Qt ends with an abort, is said in one line instead.
+void avvioschermo(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+    if (tipo == QtFatalMsg) {
+        std::fputs("cambiolo: nessun display raggiungibile: la finestra richiede una sessione X11 "
+                   "o Wayland (DISPLAY o WAYLAND_DISPLAY)\n",
+                   stderr);
+        std::_Exit(cambiolo::uscitarifiuto);
+    }
+    if (contesto.category && std::strncmp(contesto.category, "qt.qpa", 6) == 0)
+        rinviati.append({tipo, testo});
+    else
+        gestorediqt(tipo, contesto, testo);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (cambiolo::perriga(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return cambiolo::eseguiriga(QCoreApplication::arguments());
+    }
+
+    gestorediqt = qInstallMessageHandler(avvioschermo);
     QApplication app(argc, argv);
+    qInstallMessageHandler(gestorediqt);
+    for (const auto& [tipo, testo] : rinviati)
+        qt_message_output(tipo, QMessageLogContext(), testo);
+    // What Qt did not take as its own option is not one of ours either.
+    if (QApplication::arguments().size() > 1) {
+        std::fputs(("cambiolo: argomento sconosciuto: " + QApplication::arguments().at(1) + '\n' +
+                    cambiolo::uso())
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+        return cambiolo::uscitauso;
+    }
     QApplication::setApplicationName(QStringLiteral("Cambiolo"));
     QApplication::setOrganizationName(QStringLiteral("Cambiolo"));
     // The installed desktop entry's name, so desktops match the window to its menu entry and icon.

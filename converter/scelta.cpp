@@ -18,7 +18,7 @@ namespace cambiolo {
 void Form1::scelta() {
     Form2 form2(this);
     for (int i = 0; i < nmonete; ++i) {
-        auto nome = nomi[static_cast<size_t>(i)];
+        auto nome = valute[static_cast<size_t>(i)].nome;
         form2.check(i)->setChecked(!etival(i)->isHidden());
         form2.check(i)->setText(
             QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));

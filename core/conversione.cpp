@@ -8,13 +8,13 @@ double leggiinput(std::string_view testo, int monetasel) {
     std::string numero(testo);
     if (auto virgola = numero.find(','); virgola != std::string::npos)
         numero[virgola] = '.';
-    return leggivalore(numero) / cambi[static_cast<size_t>(monetasel)];
+    return leggivalore(numero) / valute[static_cast<size_t>(monetasel)].cambio;
 }
 
 std::array<std::string, nmonete> importi(double valeuro, Formato formato) {
     std::array<std::string, nmonete> testi;
     for (size_t i = 0; i < testi.size(); ++i)
-        testi[i] = testoimporto(cambi[i] * valeuro, formato);
+        testi[i] = testoimporto(valute[i].cambio * valeuro, formato);
     return testi;
 }
 

@@ -106,13 +106,14 @@ char* cifrearrotondate(double ax, int n, char* buffer) {
 } // namespace
 
 Formato creaformato(int decimali) {
-    return Formato{std::clamp(decimali, 0, 9)};
+    return Formato(decimali);
 }
 
 std::string applicaformato(double x, Formato formato) {
     char cifre[cifremassime];
-    std::string_view t(cifre, static_cast<size_t>(
-                                  cifrearrotondate(std::fabs(x), formato.decimali, cifre) - cifre));
+    std::string_view t(
+        cifre,
+        static_cast<size_t>(cifrearrotondate(std::fabs(x), formato.decimali(), cifre) - cifre));
     auto punto = std::min(t.find('.'), t.size());
     std::string_view intera = t.substr(0, punto);
     std::string_view frazione = t.substr(std::min(punto + 1, t.size()));

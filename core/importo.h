@@ -13,8 +13,17 @@ namespace cambiolo {
 // The display pattern "#,##0." followed by `decimali` "#": grouped integer digits, a comma,
 // then at most `decimali` fractional digits without trailing zeros. The decimals are a
 // single digit, 0 to 9.
-struct Formato {
-    int decimali = 6;
+class Formato {
+public:
+    // Out-of-range decimals are clamped, so no Formato can hold a wrong count.
+    constexpr explicit Formato(int decimali = 6)
+        : n(decimali < 0   ? 0
+            : decimali > 9 ? 9
+                           : decimali) {}
+    constexpr int decimali() const { return n; }
+
+private:
+    int n;
 };
 
 Formato creaformato(int decimali);

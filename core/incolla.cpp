@@ -81,8 +81,8 @@ void toglisegno(std::string_view& t) {
     for (auto segno : segni)
         if (togli(segno))
             return;
-    for (auto codice : codici)
-        if (togli(minuscolo(codice)))
+    for (const auto& valuta : valute)
+        if (togli(minuscolo(valuta.codice)))
             return;
 }
 

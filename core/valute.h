@@ -10,28 +10,29 @@ namespace cambiolo {
 // The Euro and the eleven currencies fixed to it on 31 December 1998.
 inline constexpr int nmonete = 12;
 
-// Names as the rows show them, index 0 always the Euro.
-inline constexpr std::array<std::string_view, nmonete> nomi = {"Euro",
-                                                               "Lire italiane",
-                                                               "Franchi belgi",
-                                                               "Marchi tedeschi",
-                                                               "Pesete spagnole",
-                                                               "Franchi francesi",
-                                                               "Sterline irlandesi",
-                                                               "Franchi lussemb.",
-                                                               "Fiorini olandesi",
-                                                               "Scellini austriaci",
-                                                               "Escudi portoghesi",
-                                                               "Marchi finlandesi"};
+// One currency: its name as the row shows it; the units of it that make one Euro (the
+// irrevocable rate, six significant figures, as the double nearest to the legal decimal
+// value); its ISO 4217 code, after which its flag picture is named.
+struct Valuta {
+    std::string_view nome;
+    double cambio;
+    std::string_view codice;
+};
 
-// Units of each currency that make one Euro: the irrevocable rates, six significant figures
-// each, as the doubles nearest to the legal decimal values.
-inline constexpr std::array<double, nmonete> cambi = {1,       1936.27, 40.3399,  1.95583,
-                                                      166.386, 6.55957, 0.787564, 40.3399,
-                                                      2.20371, 13.7603, 200.482,  5.94573};
-
-// ISO 4217 codes; the flag pictures are named after them.
-inline constexpr std::array<std::string_view, nmonete> codici = {
-    "EUR", "ITL", "BEF", "DEM", "ESP", "FRF", "IEP", "LUF", "NLG", "ATS", "PTE", "FIM"};
+// In the rows' order, index 0 always the Euro.
+inline constexpr std::array<Valuta, nmonete> valute = {{
+    {"Euro", 1, "EUR"},
+    {"Lire italiane", 1936.27, "ITL"},
+    {"Franchi belgi", 40.3399, "BEF"},
+    {"Marchi tedeschi", 1.95583, "DEM"},
+    {"Pesete spagnole", 166.386, "ESP"},
+    {"Franchi francesi", 6.55957, "FRF"},
+    {"Sterline irlandesi", 0.787564, "IEP"},
+    {"Franchi lussemb.", 40.3399, "LUF"},
+    {"Fiorini olandesi", 2.20371, "NLG"},
+    {"Scellini austriaci", 13.7603, "ATS"},
+    {"Escudi portoghesi", 200.482, "PTE"},
+    {"Marchi finlandesi", 5.94573, "FIM"},
+}};
 
 } // namespace cambiolo

@@ -24,7 +24,8 @@ TEST_P(ConversioneInput, RewritesEveryRow) {
     const auto& c = GetParam();
     auto testi = importi(leggiinput(c.testo, c.monetasel), creaformato(c.decimali));
     for (auto [riga, atteso] : c.attesi)
-        EXPECT_EQ(testi[static_cast<size_t>(riga)], atteso) << nomi[static_cast<size_t>(riga)];
+        EXPECT_EQ(testi[static_cast<size_t>(riga)], atteso)
+            << valute[static_cast<size_t>(riga)].nome;
 }
 
 const std::map<int, const char*> unEuro = {{0, "1 "},        {1, "1.936,27 "}, {2, "40,3399 "},

@@ -127,7 +127,7 @@ private Q_SLOTS:
             QCOMPARE(f->readout()->text(), readout);
             QCOMPARE(form->casella()->text(), readout);
             QVERIFY(!form->casella()->isVisible());
-            auto nome = nomi[static_cast<size_t>(riga)];
+            auto nome = valute[static_cast<size_t>(riga)].nome;
             QCOMPARE(f->windowTitle(),
                      QStringLiteral("Calcolatrice ") + QString::fromUtf8(nome.data(), nome.size()));
             QCOMPARE(f->bandiera()->risorsa(), bandiera(riga));

@@ -104,7 +104,8 @@ private Q_SLOTS:
             QCOMPARE(form2->windowTitle(), QStringLiteral("Preferenze"));
             for (int i = 0; i < nmonete; ++i) {
                 QCOMPARE(form2->check(i)->isChecked(), i != 5 && i != 11);
-                QCOMPARE(form2->check(i)->text().toStdString(), nomi[static_cast<size_t>(i)]);
+                QCOMPARE(form2->check(i)->text().toStdString(),
+                         valute[static_cast<size_t>(i)].nome);
             }
             QCOMPARE(form2->textdec()->text(), QStringLiteral("6"));
             QVERIFY(!form2->salva()->isChecked());
