@@ -19,5 +19,7 @@ icona=$(chiave Icon)
 test -x "$albero/usr/bin/$programma" || { echo "Exec=$programma is not installed"; exit 1; }
 test -f "$albero/usr/share/icons/hicolor/scalable/apps/$icona.svg" ||
     { echo "Icon=$icona is not in the hicolor theme"; exit 1; }
-test -f "$albero/usr/share/man/man1/$programma.1" ||
-    { echo "$programma has no manual page"; exit 1; }
+for lingua in "" it/; do
+    test -f "$albero/usr/share/man/${lingua}man1/$programma.1" ||
+        { echo "$programma has no manual page in ${lingua}man1"; exit 1; }
+done
