@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Cambiolo"));
     QApplication::setOrganizationName(QStringLiteral("Cambiolo"));
     // The installed desktop entry's name, so desktops match the window to its menu entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Cambiolo"));
+    QApplication::setDesktopFileName(QStringLiteral(CAMBIOLO_ID));
     // The calculator's display asks for this classic face; where it is missing, the metric twin
     // of Arial stands in rather than whatever fontconfig picks.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
