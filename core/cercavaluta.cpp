@@ -130,6 +130,27 @@ std::optional<int> Monete::unica() const {
     return std::countr_zero(bit);
 }
 
+Scelta sceglivaluta(Monete segnata, Monete chiesta) {
+    if (segnata.vuota() && chiesta.vuota())
+        return {Scelta::nessuna, 0, {}};
+    Monete insieme = segnata.vuota()   ? chiesta
+                     : chiesta.vuota() ? segnata
+                                       : segnata.comuni(chiesta);
+    if (insieme.vuota())
+        return {Scelta::discordi, 0, {}};
+    if (auto unica = insieme.unica())
+        return {Scelta::trovata, *unica, {}};
+    return {Scelta::ambigua, 0, insieme};
+}
+
+Scelta rigaincollata(Monete segnata, int scelta) {
+    if (segnata.vuota() || segnata.contiene(scelta))
+        return {Scelta::trovata, scelta, {}};
+    if (auto unica = segnata.unica())
+        return {Scelta::trovata, *unica, {}};
+    return {Scelta::ambigua, 0, segnata};
+}
+
 bool ugualimaiuscole(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;

@@ -52,6 +52,25 @@ struct Segno {
 Segno segnoiniziale(std::string_view testo);
 Segno segnofinale(std::string_view testo);
 
+// The one currency an amount is in, from the currencies its mark names (`segnata`, empty
+// without a mark) and those the user named beside it (`chiesta`, empty when none).
+struct Scelta {
+    enum Esito {
+        trovata,  // `valuta` holds it
+        nessuna,  // neither names one
+        discordi, // they name different currencies
+        ambigua,  // what they name together is still more than one ("Fr." alone)
+    } esito;
+    int valuta = 0;
+    Monete candidate; // ambigua: the currencies it may be
+};
+Scelta sceglivaluta(Monete segnata, Monete chiesta);
+
+// The row a pasted amount goes into: the chosen row `scelta` when the mark names none or names
+// it among others, else the one currency the mark names; ambigua when the mark names several
+// currencies and not the chosen one.
+Scelta rigaincollata(Monete segnata, int scelta);
+
 // Whether a and b are the same text once upper case is folded: ASCII, and the Latin-1
 // letters of UTF-8 ("Ö" and "ö").
 bool ugualimaiuscole(std::string_view a, std::string_view b);

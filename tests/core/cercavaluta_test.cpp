@@ -59,4 +59,67 @@ TEST(Monete, OnlyASingleCurrencyIsUnique) {
     EXPECT_TRUE(cercavaluta("DM").comuni(cercavaluta("lire")).vuota());
 }
 
+struct CasoScelta {
+    const char* nome;
+    const char* segno;   // the pasted amount's mark, "" without one
+    const char* chiesta; // what the user named beside it, "" when nothing
+    Scelta::Esito esito;
+    int valuta;
+};
+
+class SceltaValuta : public testing::TestWithParam<CasoScelta> {};
+
+TEST_P(SceltaValuta, AgreesOrSaysWhyNot) {
+    const auto& c = GetParam();
+    Scelta s = sceglivaluta(cercavaluta(c.segno), cercavaluta(c.chiesta));
+    EXPECT_EQ(s.esito, c.esito);
+    if (c.esito == Scelta::trovata) {
+        EXPECT_EQ(s.valuta, c.valuta);
+    }
+    if (c.esito == Scelta::ambigua) {
+        EXPECT_EQ(s.candidate, cercavaluta("franchi"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, SceltaValuta,
+    testing::Values(CasoScelta{"MarkAlone", "L.", "", Scelta::trovata, 1},
+                    CasoScelta{"NamedAlone", "", "marchi", Scelta::trovata, 3},
+                    CasoScelta{"BothAgree", "L.", "ITL", Scelta::trovata, 1},
+                    CasoScelta{"NameNarrowsTheMark", "Fr.", "FRF", Scelta::trovata, 5},
+                    CasoScelta{"Neither", "", "", Scelta::nessuna, 0},
+                    CasoScelta{"TheyDisagree", "DM", "lire", Scelta::discordi, 0},
+                    CasoScelta{"MarkAloneAmbiguous", "Fr.", "", Scelta::ambigua, 0},
+                    CasoScelta{"StillAmbiguous", "Fr.", "franchi", Scelta::ambigua, 0}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoRiga {
+    const char* nome;
+    const char* segno;
+    int scelta; // the chosen row
+    Scelta::Esito esito;
+    int riga;
+};
+
+class RigaIncollata : public testing::TestWithParam<CasoRiga> {};
+
+TEST_P(RigaIncollata, GoesWhereTheMarkSays) {
+    const auto& c = GetParam();
+    Scelta s = rigaincollata(cercavaluta(c.segno), c.scelta);
+    EXPECT_EQ(s.esito, c.esito);
+    if (c.esito == Scelta::trovata) {
+        EXPECT_EQ(s.valuta, c.riga);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, RigaIncollata,
+    testing::Values(CasoRiga{"NoMarkStaysInTheChosenRow", "", 0, Scelta::trovata, 0},
+                    CasoRiga{"LireMarkInTheEuroRow", "L.", 0, Scelta::trovata, 1},
+                    CasoRiga{"MarkOfTheChosenRow", "DM", 3, Scelta::trovata, 3},
+                    CasoRiga{"FrInAFrancRowStaysThere", "Fr.", 7, Scelta::trovata, 7},
+                    CasoRiga{"PoundSignInTheLireRow", "\xC2\xA3", 1, Scelta::trovata, 1},
+                    CasoRiga{"FrInTheEuroRowIsAmbiguous", "Fr.", 0, Scelta::ambigua, 0}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace
