@@ -190,8 +190,10 @@ int flusso(const QCommandLineParser& parser, Formato formato, std::vector<int> s
         return uscitarifiuto;
     }
     if (esito.scartate > 0) {
-        avvisa(
-            QStringLiteral("%1 righe su %2 non convertite").arg(esito.scartate).arg(esito.righe));
+        avvisa((esito.scartate == 1 ? QStringLiteral("%1 riga su %2 non convertita")
+                                    : QStringLiteral("%1 righe su %2 non convertite"))
+                   .arg(esito.scartate)
+                   .arg(esito.righe));
         return uscitarifiuto;
     }
     return uscitafatto;
