@@ -64,8 +64,7 @@ def mediana(serie, i):
 versione = subprocess.run(["awk", "-W", "version"], capture_output=True, text=True).stdout
 versione = versione.splitlines()[0] if versione else "awk"
 rapporto = statistics.median(rapporti)
-print(f"""
-## Whole files: `cambiolo converti` against awk
+print(f"""## Whole files: `cambiolo converti` against awk
 
 One million whole lire amounts, one per line (up to a billion each), converted into the twelve
 currencies with two decimals; awk ({versione}) does the same arithmetic on the same file (the

@@ -174,8 +174,14 @@ public:
                 ++riga;
             if (!tratta(record, prima))
                 return esito;
+            if (scartata) {
+                if (!svuota() || std::fflush(fuori) != 0)
+                    return errorescrittura();
+                avvisi.scartata(*scartata);
+                scartata.reset();
+            }
             if (uscita.size() >= blocco && !svuota())
-                return esito;
+                return errorescrittura();
             if (++esito.righe % ogniquante == 0)
                 avvisi.avanzamento(esito.righe);
         }
@@ -184,10 +190,8 @@ public:
             esito.errore = errno;
             return esito;
         }
-        if (svuota() && std::fflush(fuori) != 0) {
-            esito.stato = EsitoFlusso::errorescrittura;
-            esito.errore = errno;
-        }
+        if (!svuota() || std::fflush(fuori) != 0)
+            return errorescrittura();
         return esito;
     }
 
@@ -303,7 +307,7 @@ private:
             if (k > 0)
                 uscita += separatore;
             std::string_view grezza = cella(testo, k);
-            std::string_view valore = csv ? senzavirgolette(grezza, appoggio) : grezza;
+            std::string_view valore = csv ? senzavirgolette(grezza, copia) : grezza;
             if (valore.find_first_of(csv ? std::string_view("\"\r\n") : std::string_view("\"")) ==
                     std::string_view::npos &&
                 valore.find(separatore) == std::string_view::npos) {
@@ -336,20 +340,23 @@ private:
         }
     }
 
+    // Said once the line is written out, so a terminal shows the report after its line.
     void scarta(Scartata::Motivo motivo, std::size_t riga, std::string_view testo) {
         ++esito.scartate;
-        avvisi.scartata({riga, motivo, testo});
+        scartata = Scartata{riga, motivo, testo};
     }
 
     bool svuota() {
-        if (!uscita.empty() &&
-            std::fwrite(uscita.data(), 1, uscita.size(), fuori) != uscita.size()) {
-            esito.stato = EsitoFlusso::errorescrittura;
-            esito.errore = errno;
+        if (!uscita.empty() && std::fwrite(uscita.data(), 1, uscita.size(), fuori) != uscita.size())
             return false;
-        }
         uscita.clear();
         return true;
+    }
+
+    EsitoFlusso errorescrittura() {
+        esito.stato = EsitoFlusso::errorescrittura;
+        esito.errore = errno;
+        return esito;
     }
 
     std::FILE* fuori;
@@ -361,8 +368,10 @@ private:
     char separatoreingresso = ';';
     std::size_t colonna = 0;
     std::vector<Campo> campi;
-    std::string appoggio;
+    std::string appoggio; // the amount's cell
+    std::string copia;    // the cell being copied out
     std::string uscita;
+    std::optional<Scartata> scartata;
     EsitoFlusso esito;
 };
 
