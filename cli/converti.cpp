@@ -97,7 +97,10 @@ int unimporto(const QCommandLineParser& parser, Formato formato, const std::vect
 // Skipped lines said on standard error; on a terminal, a progress line for long inputs.
 class AvvisiRiga : public Avvisi {
 public:
-    AvvisiRiga() : terminale(isatty(STDERR_FILENO) != 0) { orologio.start(); }
+    // Output going to the same terminal shows its own progress.
+    AvvisiRiga() : terminale(isatty(STDERR_FILENO) != 0 && isatty(STDOUT_FILENO) == 0) {
+        orologio.start();
+    }
     ~AvvisiRiga() override { cancella(); }
     AvvisiRiga(const AvvisiRiga&) = delete;
     AvvisiRiga& operator=(const AvvisiRiga&) = delete;
@@ -119,7 +122,9 @@ public:
         if (!terminale || orologio.elapsed() < 1000 || orologio.elapsed() - ultimo < 200)
             return;
         ultimo = orologio.elapsed();
-        std::fprintf(stderr, "\rcambiolo: %zu righe convertite...", righe);
+        std::string numero = testoimporto(static_cast<double>(righe), Formato(0));
+        numero.pop_back();
+        std::fprintf(stderr, "\rcambiolo: %s righe convertite...", numero.c_str());
         mostrata = true;
     }
 
