@@ -9,19 +9,17 @@ namespace cambiolo {
 
 namespace {
 
-enum : unsigned {
-    eur = 1u << 0,
-    itl = 1u << 1,
-    bef = 1u << 2,
-    dem = 1u << 3,
-    esp = 1u << 4,
-    frf = 1u << 5,
-    iep = 1u << 6,
-    luf = 1u << 7,
-    nlg = 1u << 8,
-    ats = 1u << 9,
-    pte = 1u << 10,
-    fim = 1u << 11,
+constexpr Monete eur = Monete::sola(0), itl = Monete::sola(1), bef = Monete::sola(2),
+                 dem = Monete::sola(3), esp = Monete::sola(4), frf = Monete::sola(5),
+                 iep = Monete::sola(6), luf = Monete::sola(7), nlg = Monete::sola(8),
+                 ats = Monete::sola(9), pte = Monete::sola(10), fim = Monete::sola(11);
+
+// A word that names currencies. Marks may stand before or after a pasted amount; names
+// ("lire", "marco tedesco") only name the currency of a command.
+struct Parola {
+    std::string_view testo; // lower case
+    Monete monete;
+    bool segno;
 };
 constexpr bool segno = true;
 constexpr bool nome = false;

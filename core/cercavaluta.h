@@ -22,22 +22,12 @@ public:
     // The currency when the set holds exactly one.
     std::optional<int> unica() const;
     constexpr Monete comuni(Monete altre) const { return Monete(bit & altre.bit); }
+    constexpr Monete operator|(Monete altre) const { return Monete(bit | altre.bit); }
     constexpr bool operator==(const Monete&) const = default;
 
 private:
     constexpr explicit Monete(unsigned b) : bit(b) {}
-    friend struct Parola;
     unsigned bit = 0;
-};
-
-// A word that names currencies. Marks may stand before or after a pasted amount; names
-// ("lire", "marco tedesco") only name the currency of a command.
-struct Parola {
-    std::string_view testo; // lower case
-    Monete monete;
-    bool segno;
-
-    constexpr Parola(std::string_view t, unsigned b, bool s) : testo(t), monete(b), segno(s) {}
 };
 
 // The currencies that `testo` names, blanks around it aside, in any case; empty when none.
