@@ -110,14 +110,13 @@ std::string_view rifila(std::string_view t) {
     return t;
 }
 
-// Every word that names currencies: the table's, then the ISO codes, lower case.
+// Every word that names currencies: the table's, then the ISO codes (compared folded, as
+// every word is).
 template <typename Azione> void perogniparola(Azione azione) {
     for (const auto& p : parole)
         azione(p.testo, p.monete, p.segno);
-    static constexpr std::array<std::string_view, nmonete> codici = {
-        "eur", "itl", "bef", "dem", "esp", "frf", "iep", "luf", "nlg", "ats", "pte", "fim"};
     for (int i = 0; i < nmonete; ++i)
-        azione(codici[static_cast<size_t>(i)], Monete::sola(i), segno);
+        azione(valute[static_cast<size_t>(i)].codice, Monete::sola(i), segno);
 }
 
 } // namespace
