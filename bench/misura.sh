@@ -113,4 +113,6 @@ drawn at four sizes before the window could appear (about 1.6 ms; it is now set 
 window is up).
 """)
 PYTHON
+# Whole files against awk, a section of its own.
+"$radice/bench/flusso.sh" "$build" >>"$radice/BENCHMARKS.md"
 echo "BENCHMARKS.md rewritten."

@@ -21,9 +21,11 @@ struct Comando {
 };
 
 constexpr std::array comandi = {
-    Comando{"converti", "converti IMPORTO [VALUTA] [--decimali N] [--dettaglio]", converti},
+    Comando{"converti", "converti IMPORTO [VALUTA] [--decimali N] [--dettaglio] [--a CODICI]",
+            converti},
     Comando{"converti",
-            "converti --da VALUTA [--file F] [--colonna N|NOME] [--a CODICI] [--macchina]",
+            "converti --da VALUTA [--file F] [--colonna N|NOME] [--a CODICI] [--macchina]\n"
+            "                         [--decimali N]",
             converti},
     Comando{"lettere", "lettere IMPORTO [VALUTA]", lettere},
     Comando{"rivaluta", "rivaluta IMPORTO VALUTA DA A [--metodo legale|storico]", rivaluta},

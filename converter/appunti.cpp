@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Cambiolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clipboard: amounts pasted into the input box are read the Italian way or refused whole;
-// the rows copy out as shown, as plain numbers, or all together for a spreadsheet.
+// The clipboard: amounts pasted into the input box are read the Italian way or refused whole,
+// and go into the row of the currency they name; the rows copy out as shown, as plain
+// numbers, in words, or all together for a spreadsheet.
 #include "form1.h"
 #include "incolla.h"
+#include "lettere.h"
+#include "messaggi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,12 +30,32 @@ QString importomostrato(const QLabel* etival) {
 } // namespace
 
 void Form1::incolla(const QString& testo) {
-    auto valore = leggiincollato(testo.toStdString());
-    if (!valore) {
+    auto letto = leggiimporto(testo.toStdString());
+    if (!letto) {
         QApplication::beep();
         return;
     }
-    text->setText(QString::fromStdString(testonumero(*valore)));
+    // An amount that names its currency goes into that currency's row.
+    Scelta riga = rigaincollata(letto->valuta, monetasel);
+    if (riga.esito != Scelta::trovata) {
+        QStringList nomi;
+        for (int k = 0; k < nmonete; ++k)
+            if (riga.candidate.contiene(k))
+                nomi << etinome(k)->text();
+        messaggio(this,
+                  QStringLiteral("Importo in ") + nomi.join(QStringLiteral(" o ")) +
+                      QStringLiteral(": cliccare prima sulla sua moneta"),
+                  QMessageBox::Warning);
+        return;
+    }
+    if (nascosta(riga.valuta)) {
+        messaggio(this, QStringLiteral("Valuta nascosta: ") + etinome(riga.valuta)->text(),
+                  QMessageBox::Warning);
+        return;
+    }
+    if (riga.valuta != monetasel)
+        selezionamoneta(riga.valuta);
+    text->setText(QString::fromStdString(testonumero(letto->valore)));
     impazzera->setEnabled(true);
 }
 
@@ -75,6 +98,11 @@ void Form1::menucopia(int i, const QPoint& dove) {
     copia(QStringLiteral("Copia importo"), importo);
     copia(QStringLiteral("Copia numero"),
           numero ? QString::fromStdString(testonumero(*numero)) : QString());
+    // From the unrounded amount, so the words have their cents whatever the decimals shown.
+    Lettere scritte = inlettere(valute[static_cast<size_t>(i)].cambio * valeuro, i);
+    copia(QStringLiteral("Copia in lettere"), !importo.isEmpty() && scritte.esito == Lettere::fatto
+                                                  ? QString::fromStdString(scritte.testo)
+                                                  : QString());
 
     QStringList righe;
     for (int k = 0; k < nmonete; ++k) {

@@ -36,7 +36,8 @@ public:
     void nascondiinput();
     void primaclicca();
     void micro();
-    // A pasted or dropped text becomes the input when it reads whole as an amount.
+    // A pasted or dropped text becomes the input when it reads whole as an amount; one that
+    // names its currency makes that currency's row the input row first.
     void incolla(const QString& testo);
     // The copy menu of row i, at a point of the screen.
     void menucopia(int i, const QPoint& dove);

@@ -66,15 +66,16 @@ private Q_SLOTS:
         QTest::newRow("lire mark") << "L. 1.250.000"
                                    << "1250000"
                                    << "645,57 ";
+        // In the Lire row: marks of other currencies move the input to their rows.
         QTest::newRow("marks before") << "DM 1.234,50"
                                       << "1234,5"
-                                      << "0,64 ";
+                                      << "631,19 ";
         QTest::newRow("francs after") << "1.234,50 FF"
                                       << "1234,5"
-                                      << "0,64 ";
+                                      << "188,2 ";
         QTest::newRow("euro sign") << "€ 12,5"
                                    << "12,5"
-                                   << "0,01 ";
+                                   << "12,5 ";
         QTest::newRow("negative") << "-3"
                                   << "-3"
                                   << "0 ";
@@ -104,6 +105,92 @@ private Q_SLOTS:
         QTest::keyClick(form->casella(), Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(form->casella()->text(), QStringLiteral("1000"));
         QCOMPARE(form->etival(0)->text(), QStringLiteral("0,52 "));
+    }
+
+    void pastedCurrencyChoosesItsRow_data() {
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QString>("casella");
+        QTest::addColumn<QString>("euro");
+        QTest::newRow("lire mark") << "L. 1.250.000" << 1 << "1250000"
+                                   << "645,57 ";
+        QTest::newRow("marks before") << "DM 1.234,50" << 3 << "1234,5"
+                                      << "631,19 ";
+        QTest::newRow("iso code after") << "1.000 FRF" << 5 << "1000"
+                                        << "152,45 ";
+        QTest::newRow("euro sign in the euro row") << "€ 12,5" << 0 << "12,5"
+                                                   << "12,5 ";
+        QTest::newRow("no mark stays") << "1.000" << 0 << "1000"
+                                       << "1.000 ";
+    }
+    // The Euro row chosen: a pasted mark is not ignored any more.
+    void pastedCurrencyChoosesItsRow() {
+        QFETCH(QString, incollato);
+        QFETCH(int, riga);
+        QFETCH(QString, casella);
+        QFETCH(QString, euro);
+        QTest::mouseClick(form->etinome(0), Qt::LeftButton);
+        QApplication::clipboard()->setText(incollato);
+        QTest::keyClick(form->casella(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->monetascelta(), riga);
+        QCOMPARE(form->casella()->text(), casella);
+        QCOMPARE(form->etival(0)->text(), euro);
+        QCOMPARE(form->casella()->geometry(), form->etival(riga)->geometry());
+    }
+
+    void francsMarkInAFrancRowStaysThere() {
+        QTest::mouseClick(form->etinome(7), Qt::LeftButton);
+        QApplication::clipboard()->setText(QStringLiteral("Fr. 100"));
+        QTest::keyClick(form->casella(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->monetascelta(), 7);
+        QCOMPARE(form->etival(7)->text(), QStringLiteral("100 "));
+    }
+
+    void pastedCurrencyRefused_data() {
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("hidden row") << "L. 2.000"
+                                    << "Valuta nascosta: Lire italiane";
+        QTest::newRow("any of three francs")
+            << "Fr. 100"
+            << "Importo in Franchi belgi o Franchi francesi o Franchi lussemb.: cliccare prima "
+               "sulla sua moneta";
+    }
+    // Refused with a message, and nothing changes.
+    void pastedCurrencyRefused() {
+        QFETCH(QString, incollato);
+        QFETCH(QString, messaggio);
+        form.reset();
+        scrivipreferenze("Monetano:01\r\nDecimali: 2\r\n");
+        form = avviaform1();
+        QVERIFY(form);
+        QTest::mouseClick(form->etinome(0), Qt::LeftButton);
+        QTest::keyClicks(form->casella(), QStringLiteral("1000"));
+        QApplication::clipboard()->setText(incollato);
+        auto visto = rispondiamessaggio();
+        QTest::keyClick(form->casella(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(visto->visto);
+        QCOMPARE(visto->testo, messaggio);
+        QCOMPARE(visto->icona, QMessageBox::Warning);
+        QCOMPARE(form->monetascelta(), 0);
+        QCOMPARE(form->casella()->text(), QStringLiteral("1000"));
+        QCOMPARE(form->etival(3)->text(), QStringLiteral("1.955,83 "));
+    }
+
+    void rowCopiesInWords() {
+        QTest::mouseClick(form->etinome(0), Qt::LeftButton);
+        QTest::keyClicks(form->casella(), QStringLiteral("1234,56"));
+
+        menucontestuale(form->etival(0));
+        scegli(QStringLiteral("Copia in lettere"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("euro milleduecentotrentaquattro/56"));
+
+        // The lire have no cents: rounded to whole lire, not to the two decimals shown.
+        menucontestuale(form->etinome(1));
+        scegli(QStringLiteral("Copia in lettere"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("lire duemilionitrecentonovantamilaquattrocentoquarantuno"));
     }
 
     void contextMenuAndDropPasteTheSameWay() {
