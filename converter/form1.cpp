@@ -69,6 +69,10 @@ Form1::Form1() {
     text->hide();
     text->installEventFilter(this);
     connect(text, &QLineEdit::textChanged, this, &Form1::textchange);
+    // A press on a row, or on Frame1 between rows, is no click on the background: Qt passes
+    // the focus up to the first parent that takes clicks, the background, unless it meets a
+    // focus proxy that has the focus. So a right click and its menu leave the keys in the box.
+    frame1->setFocusProxy(text);
 
     Scala scala(this);
     resize(scala.px(8280), scala.px(5310));
