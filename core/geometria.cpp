@@ -31,6 +31,14 @@ int altezzaperlarghezza(double larghezza, int nvisibili) {
     return interodi(((larghezza / 1.4 - 300) - 1190) / 12 * nvisibili + 1490);
 }
 
+double larghezzamassima(double schermowidth, double schermoheight, int nvisibili) {
+    // altezzaperlarghezza solved for the width; the rounding down only helps.
+    double perlaltezza =
+        nvisibili > 0 ? ((schermoheight - 1490) * 12 / nvisibili + 1190 + 300) * 1.4 : schermowidth;
+    double massima = std::min(schermowidth, perlaltezza);
+    return std::isnan(massima) ? larghezzaoriginaria : std::max(massima, larghezzaoriginaria);
+}
+
 Disposizione disponirighe(double clientwidth, double clientheight, int nvisibili, double passo) {
     Disposizione d;
     d.frame = {apasso(201, passo), apasso(201, passo), apasso(clientwidth - 350, passo),

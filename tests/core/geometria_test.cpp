@@ -37,6 +37,35 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoAltezza{"NotANumber", std::nan(""), 12, 0}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+struct CasoMassima {
+    const char* nome;
+    double schermowidth;
+    double schermoheight;
+    int nvisibili;
+    double massima;
+};
+
+class LarghezzaMassima : public testing::TestWithParam<CasoMassima> {};
+
+TEST_P(LarghezzaMassima, KeepsTheWindowToTheScreen) {
+    const auto& c = GetParam();
+    double massima = larghezzamassima(c.schermowidth, c.schermoheight, c.nvisibili);
+    EXPECT_NEAR(massima, c.massima, 1e-9);
+    if (massima > larghezzaoriginaria) {
+        EXPECT_LE(massima, c.schermowidth);
+        EXPECT_LE(altezzaperlarghezza(massima, c.nvisibili), c.schermoheight);
+    }
+}
+
+// 1920 by 1080 pixels at 96 DPI are 28800 by 16200 twips.
+INSTANTIATE_TEST_SUITE_P(
+    Schermi, LarghezzaMassima,
+    testing::Values(CasoMassima{"TwelveRowsTheHeightLimits", 28800, 16200, 12, 22680},
+                    CasoMassima{"TwoRowsTheWidthLimits", 28800, 16200, 2, 28800},
+                    CasoMassima{"SmallScreenKeepsTheOriginalWidth", 7200, 5400, 12, 8400},
+                    CasoMassima{"NoRowsTheWidthLimits", 28800, 16200, 0, 28800}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST(DisponiRighe, StacksTwelveRowsInTheDesignWindow) {
     auto d = disponirighe(8280, 5310, 12, 0);
     EXPECT_DOUBLE_EQ(d.frame.width, 7930);
