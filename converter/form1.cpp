@@ -11,6 +11,7 @@
 #include "versione.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -157,8 +158,10 @@ bool Form1::avvio() {
     formato = creaformato(decimali);
     disponi();
     // Only now: drawing the icon at the sizes the window system asks for would otherwise hold
-    // back the window's first appearance.
-    setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
+    // back the window's first appearance. Set once for every window of the program: an icon
+    // made afresh by each dialog was drawn again under new keys at every opening, filling
+    // the pixmap cache and then growing memory by about 1 kB an opening.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     return true;
 }
 
