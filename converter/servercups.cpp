@@ -78,8 +78,12 @@ RispostaServer attendiserver(QWidget* finestra) {
     dialogo.setWindowTitle(titoloapplicazione);
     dialogo.setWindowModality(Qt::WindowModal);
     dialogo.setMinimumDuration(0);
-    QObject::connect(&dialogo, &QProgressDialog::canceled, &attesa,
-                     [&attesa] { attesa.exit(static_cast<int>(RispostaServer::Annullato)); });
+    auto annulla = [&attesa] {
+        attesa.exit(static_cast<int>(RispostaServer::Annullato));
+    };
+    QObject::connect(&dialogo, &QProgressDialog::canceled, &attesa, annulla);
+    // Esc rejects the dialog without a cancel of its own.
+    QObject::connect(&dialogo, &QDialog::rejected, &attesa, annulla);
     dialogo.show();
     return static_cast<RispostaServer>(attesa.exec());
 }
