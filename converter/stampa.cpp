@@ -113,16 +113,10 @@ QPicture Form1::immaginechiara() {
     // Taken before the box hides: hiding it takes the keyboard from it.
     const bool fuoco = focusWidget() == text;
     const bool riaprire = text->isVisible();
-    text->hide();
-    colora(frame1, bianco);
-    for (int i = 0; i < nmonete; ++i) {
-        colora(etival(i), bianco);
-        colora(etinome(i), bianco);
-    }
     const QColor faccia = palette().color(QPalette::Button);
     const QColor salvato = centralWidget()->palette().color(QPalette::Window);
-    colora(centralWidget(), faccia);
-    // The screen colours come back however this ends, an exception included.
+    // The screen colours come back however this ends, an exception included; armed before
+    // the first change, so none can be left behind.
     auto ripristina = qScopeGuard([this, faccia, salvato, riaprire, fuoco] {
         for (int i = 0; i < nmonete; ++i) {
             colora(etival(i), faccia);
@@ -138,6 +132,14 @@ QPicture Form1::immaginechiara() {
         colora(frame1, faccia);
         colora(centralWidget(), salvato);
     });
+
+    text->hide();
+    colora(frame1, bianco);
+    for (int i = 0; i < nmonete; ++i) {
+        colora(etival(i), bianco);
+        colora(etinome(i), bianco);
+    }
+    colora(centralWidget(), faccia);
 
     // Recorded rather than grabbed: the labels' text reaches the page as text, not as pixels.
     QPicture immagine;
