@@ -14,7 +14,8 @@ trap 'rm -rf "$lavoro"' EXIT
 
 cmake -S "$radice" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCAMBIOLO_BENCH=ON \
     -DCAMBIOLO_TESTS=OFF >/dev/null
-cmake --build "$build" --target cambiolo bench_conversione bench_finestra bench_nuda bench_avvio
+cmake --build "$build" --target cambiolo bench_conversione bench_finestra bench_nuda bench_avvio \
+    bench_aperture
 
 # Each benchmark five times; the median of the five is the figure.
 ripeti=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -115,4 +116,7 @@ window is up).
 PYTHON
 # Whole files against awk, a section of its own.
 "$radice/bench/flusso.sh" "$build" >>"$radice/BENCHMARKS.md"
+# On a real X server: the window system asks for the windows' icons, which offscreen does not.
+(cd "$lavoro" && xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$lavoro" "$build/bench/bench_aperture") 2>/dev/null >>"$radice/BENCHMARKS.md"
 echo "BENCHMARKS.md rewritten."

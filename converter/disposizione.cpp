@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
 
 namespace cambiolo {
 
@@ -40,8 +42,17 @@ void Form1::disponi() {
     QSize bordi = frameGeometry().size() - geometry().size();
     int menu = menuBar()->sizeHint().height();
     QSize cliente = centralWidget()->size();
+    // No larger than the screens together can show (a window 32767 pixels wide held gigabytes
+    // of pixels no one saw), but always room for the original width.
+    QSize schermo = screen()->virtualSize().expandedTo(
+        QSize(scala.px(larghezzaoriginaria),
+              scala.px(altezzaperlarghezza(larghezzaoriginaria, nmonete))));
+    setMaximumSize(schermo - bordi);
     if (normale) {
-        int larghezza = std::max(frameGeometry().width(), scala.px(larghezzaminima));
+        // The height follows the width: it must fit on the screens as well.
+        int massima = scala.px(larghezzamassima(scala.twips(schermo.width()),
+                                                scala.twips(schermo.height()), nvisibili));
+        int larghezza = std::clamp(frameGeometry().width(), scala.px(larghezzaminima), massima);
         int altezza = scala.px(altezzaperlarghezza(scala.twips(larghezza), nvisibili));
         if (larghezza != frameGeometry().width() || altezza != frameGeometry().height())
             resize(larghezza - bordi.width(), altezza - bordi.height());

@@ -11,6 +11,7 @@
 #include "versione.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -69,6 +70,10 @@ Form1::Form1() {
     text->hide();
     text->installEventFilter(this);
     connect(text, &QLineEdit::textChanged, this, &Form1::textchange);
+    // A press on a row, or on Frame1 between rows, is no click on the background: Qt passes
+    // the focus up to the first parent that takes clicks, the background, unless it meets a
+    // focus proxy that has the focus. So a right click and its menu leave the keys in the box.
+    frame1->setFocusProxy(text);
 
     Scala scala(this);
     resize(scala.px(8280), scala.px(5310));
@@ -153,8 +158,10 @@ bool Form1::avvio() {
     formato = creaformato(decimali);
     disponi();
     // Only now: drawing the icon at the sizes the window system asks for would otherwise hold
-    // back the window's first appearance.
-    setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
+    // back the window's first appearance. Set once for every window of the program: an icon
+    // made afresh by each dialog was drawn again under new keys at every opening, filling
+    // the pixmap cache and then growing memory by about 1 kB an opening.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     return true;
 }
 

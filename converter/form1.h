@@ -13,6 +13,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPicture;
 
 namespace cambiolo {
 
@@ -89,6 +90,9 @@ private:
     std::array<QWidget*, 3> controlli(int i) const;
     // The input box's context menu, whose paste reads the text as Ctrl+V does.
     void menucasella(const QPoint& dove);
+    // The window recorded for the page in light colours; the screen's come back before it
+    // returns.
+    QPicture immaginechiara();
 
     QFrame* frame1 = nullptr;
     std::array<ImmagineSvg*, nmonete> flag{};

@@ -1,24 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Cambiolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The print command: the converter repainted in light colours, recorded as vectors and drawn
-// on the default printer's page (or, with no printer, into a PDF file), then its screen colours
-// back exactly as they were.
+// The print command: the converter recorded in light colours, its screen colours back as soon
+// as the recording is made, then the page drawn on the default printer or, with no printer or
+// no answer from the print server, into a PDF file.
 #include "form1.h"
 #include "geometria.h"
 #include "messaggi.h"
+#include "servercups.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <cups/cups.h>
-#include <dlfcn.h>
-#include <memory>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <optional>
 
 namespace cambiolo {
@@ -26,6 +29,7 @@ namespace cambiolo {
 namespace {
 
 const QColor bianco(255, 255, 255);
+const QString offertapdf = QStringLiteral("La pagina può essere salvata in un file PDF.");
 
 void colora(QWidget* widget, const QColor& colore) {
     QPalette colori = widget->palette();
@@ -46,118 +50,136 @@ QString chiedifilepdf(QWidget* parent) {
 
 // The page, the same for the printer and for a PDF file: the window's client area with its
 // controls, as large as the printable area allows, keeping its proportions.
-bool stampapagina(QWidget* finestra, QPrinter& stampante) {
-    // Recorded rather than grabbed: the labels' text reaches the page as text, not as pixels.
-    QPicture immagine;
-    finestra->render(&immagine);
+bool disegnapagina(const QPicture& immagine, QSize finestra, QPagedPaintDevice& pagina) {
     QPainter pittore;
-    if (!pittore.begin(&stampante))
+    if (!pittore.begin(&pagina))
         return false;
     Rettangolo posto =
-        adattapagina(finestra->width(), finestra->height(), stampante.width(), stampante.height());
+        adattapagina(finestra.width(), finestra.height(), pagina.width(), pagina.height());
     pittore.translate(posto.left, posto.top);
-    // Playing a picture scales it by the printer's resolution over the picture's own.
-    pittore.scale(
-        posto.width / finestra->width() * immagine.logicalDpiX() / stampante.logicalDpiX(),
-        posto.height / finestra->height() * immagine.logicalDpiY() / stampante.logicalDpiY());
+    // Playing a picture scales it by the device's resolution over the picture's own.
+    pittore.scale(posto.width / finestra.width() * immagine.logicalDpiX() / pagina.logicalDpiX(),
+                  posto.height / finestra.height() * immagine.logicalDpiY() / pagina.logicalDpiY());
     pittore.drawPicture(0, 0, immagine);
-    return pittore.end() && stampante.printerState() != QPrinter::Error;
+    return pittore.end();
 }
 
-// Why the print server refused this thread's last request; nothing when it took it. Read from
-// the CUPS library Qt's print plugin has loaded: linked into the program, the library and the
-// TLS and Kerberos libraries it needs would load at every start, only to be read here.
-std::optional<QString> rifiutocups() {
-    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (!cups)
-        return std::nullopt; // Qt printed without CUPS: there is no answer to read
-    auto errore = reinterpret_cast<decltype(&cupsLastError)>(dlsym(cups, "cupsLastError"));
-    auto testo =
-        reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(cups, "cupsLastErrorString"));
-    std::optional<QString> motivo;
-    if (errore && testo && errore() >= IPP_STATUS_REDIRECTION_OTHER_SITE)
-        motivo = QString::fromUtf8(testo());
-    dlclose(cups);
-    return motivo;
+// Why the page did not reach the default printer; nothing when it did.
+std::optional<QString> stampasu(const QPrinterInfo& predefinita, const QPicture& immagine,
+                                QSize finestra) {
+    QPrinter stampante(predefinita, QPrinter::HighResolution);
+    stampante.setDocName(titoloapplicazione);
+    stampante.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const QString rifiuto =
+        QStringLiteral("Impossibile stampare su %1.").arg(predefinita.printerName());
+    if (!disegnapagina(immagine, finestra, stampante) ||
+        stampante.printerState() == QPrinter::Error)
+        return rifiuto;
+    // Qt hands the page to CUPS without looking at the answer; the answer is still this
+    // thread's last CUPS status.
+    if (auto motivo = rifiutocups())
+        return rifiuto + QStringLiteral("\n") + *motivo;
+    return std::nullopt;
+}
+
+// Why the PDF file could not be saved; nothing when all of it is on disk. Qt's PDF writer
+// ignores write errors, so it writes into memory; the file is written beside the old one under
+// a temporary name, each write and the closing checked, and renamed over it only at the end,
+// so a full disk leaves an old file of that name as it was.
+std::optional<QString> salvapdf(const QString& filepdf, const QPicture& immagine, QSize finestra) {
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&memoria);
+        pdf.setTitle(titoloapplicazione);
+        pdf.setCreator(titoloapplicazione);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        if (!disegnapagina(immagine, finestra, pdf))
+            return QStringLiteral("la pagina non può essere disegnata");
+    }
+    // Unbuffered: a write refused while flushing QSaveFile's buffer does not stop its commit
+    // (Qt 6.4 renamed an empty file over the old one under a write limit), one refused here does.
+    QSaveFile file(filepdf);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(memoria.data()) != memoria.size() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 } // namespace
 
-void Form1::stampa() {
-    // Taken before any dialog: while one is open the converter has no focus of its own.
+QPicture Form1::immaginechiara() {
+    // Taken before the box hides: hiding it takes the keyboard from it.
     const bool fuoco = focusWidget() == text;
-    // Where the page goes is settled first, so no question is asked over a recoloured window.
-    QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    std::unique_ptr<QPrinter> stampante;
-    QString filepdf;
-    if (predefinita.isNull()) {
-        messaggio(this,
-                  QStringLiteral("Nessuna stampante disponibile.\n"
-                                 "La pagina può essere salvata in un file PDF."),
-                  QMessageBox::Warning);
-        filepdf = chiedifilepdf(this);
-        if (filepdf.isEmpty())
-            return;
-        stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        stampante->setOutputFormat(QPrinter::PdfFormat);
-        stampante->setOutputFileName(filepdf);
-    } else {
-        stampante = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
-    }
-    stampante->setDocName(QStringLiteral("Cambiolo"));
-    stampante->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const bool riaprire = text->isVisible();
+    const QColor faccia = palette().color(QPalette::Button);
+    const QColor salvato = centralWidget()->palette().color(QPalette::Window);
+    // The screen colours come back however this ends, an exception included; armed before
+    // the first change, so none can be left behind.
+    auto ripristina = qScopeGuard([this, faccia, salvato, riaprire, fuoco] {
+        for (int i = 0; i < nmonete; ++i) {
+            colora(etival(i), faccia);
+            colora(etinome(i), faccia);
+        }
+        if (riaprire) {
+            text->show();
+            evidenzia(monetasel, true);
+            // The user goes on typing where they were.
+            if (fuoco)
+                text->setFocus();
+        }
+        colora(frame1, faccia);
+        colora(centralWidget(), salvato);
+    });
 
-    riprendi = false;
-    if (text->isVisible()) {
-        text->hide();
-        riprendi = true;
-    }
+    text->hide();
     colora(frame1, bianco);
     for (int i = 0; i < nmonete; ++i) {
         colora(etival(i), bianco);
         colora(etinome(i), bianco);
     }
-    const QColor faccia = palette().color(QPalette::Button);
-    const QColor salvato = centralWidget()->palette().color(QPalette::Window);
     colora(centralWidget(), faccia);
 
-    bool riuscita = stampapagina(centralWidget(), *stampante);
-    // Qt hands the page to CUPS without looking at the answer; the answer is still this
-    // thread's last CUPS status.
-    QString motivo;
-    if (riuscita && filepdf.isEmpty()) {
-        if (auto rifiuto = rifiutocups()) {
-            riuscita = false;
-            motivo = *rifiuto;
-        }
-    }
+    // Recorded rather than grabbed: the labels' text reaches the page as text, not as pixels.
+    QPicture immagine;
+    centralWidget()->render(&immagine);
+    return immagine;
+}
 
-    for (int i = 0; i < nmonete; ++i) {
-        colora(etival(i), faccia);
-        colora(etinome(i), faccia);
-    }
-    if (riprendi) {
-        text->show();
-        evidenzia(monetasel, true);
-        riprendi = false;
-        // Hiding the box took the keyboard from it; the user goes on typing where they were.
-        if (fuoco)
-            text->setFocus();
-    }
-    colora(frame1, faccia);
-    colora(centralWidget(), salvato);
-
-    if (riuscita)
+void Form1::stampa() {
+    // Where the page goes is settled first, so no question is asked over a recoloured window.
+    QPrinterInfo predefinita;
+    switch (attendiserver(this)) {
+    case RispostaServer::Annullato:
         return;
+    case RispostaServer::NonRisponde:
+        messaggio(this, QStringLiteral("Il server di stampa non ha risposto.\n") + offertapdf,
+                  QMessageBox::Warning);
+        break;
+    case RispostaServer::Pronto:
+        predefinita = QPrinterInfo::defaultPrinter();
+        if (predefinita.isNull())
+            messaggio(this, QStringLiteral("Nessuna stampante disponibile.\n") + offertapdf,
+                      QMessageBox::Warning);
+        break;
+    }
+    QString filepdf;
+    if (predefinita.isNull()) {
+        filepdf = chiedifilepdf(this);
+        if (filepdf.isEmpty())
+            return;
+    }
+
+    const QPicture immagine = immaginechiara();
+    const QSize finestra = centralWidget()->size();
     if (filepdf.isEmpty()) {
+        if (auto motivo = stampasu(predefinita, immagine, finestra))
+            messaggio(this, *motivo, QMessageBox::Critical);
+    } else if (auto motivo = salvapdf(filepdf, immagine, finestra)) {
         messaggio(this,
-                  QStringLiteral("Impossibile stampare su %1.").arg(predefinita.printerName()) +
-                      (motivo.isEmpty() ? QString() : QStringLiteral("\n") + motivo),
-                  QMessageBox::Critical);
-    } else {
-        messaggio(this,
-                  QStringLiteral("Impossibile salvare il file PDF:\n%1")
-                      .arg(QDir::toNativeSeparators(filepdf)),
+                  QStringLiteral("Impossibile salvare il file PDF:\n%1\n%2")
+                      .arg(QDir::toNativeSeparators(filepdf), *motivo),
                   QMessageBox::Critical);
     }
 }

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calcolatrice.h"
 
+#include "cifre.h"
 #include "importo.h"
 
 #include <cassert>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace cambiolo {
 
@@ -42,18 +41,9 @@ std::string interaconvirgola(double x) {
     double intero = std::round(x);
     if (intero == 0)
         return "0,";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", intero);
-    std::string_view t = buffer;
-    std::string testo;
-    if (t.front() == '-') {
-        testo = "-";
-        t.remove_prefix(1);
-    }
-    auto e = t.find('e');
-    std::string cifre = std::string(t.substr(0, 1)) + std::string(t.substr(2, e - 2));
-    cifre.resize(static_cast<size_t>(std::atoi(t.data() + e + 1)) + 1, '0');
-    return testo + cifre + ",";
+    auto [negativo, cifre, esponente] = cifresignificative(intero);
+    cifre.resize(static_cast<size_t>(esponente) + 1, '0');
+    return (negativo ? "-" : "") + cifre + ",";
 }
 
 double calcola(char operazione, double a, double b) {

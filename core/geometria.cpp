@@ -4,10 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cambiolo {
 
 namespace {
+
+// The whole part of x, held within an int: a window of absurd size, or a screen reporting an
+// absurd resolution, must not make the conversion undefined. Not a number gives 0.
+int interodi(double x) {
+    constexpr double minimo = std::numeric_limits<int>::min();
+    constexpr double massimo = std::numeric_limits<int>::max();
+    if (std::isnan(x))
+        return 0;
+    return static_cast<int>(std::clamp(std::floor(x), minimo, massimo));
+}
 
 double apasso(double twips, double passo) {
     return passo > 0 ? std::round(twips / passo) * passo : twips;
@@ -17,7 +28,15 @@ double apasso(double twips, double passo) {
 
 int altezzaperlarghezza(double larghezza, int nvisibili) {
     // 12 is a constant of the formula, not the number of currencies.
-    return static_cast<int>(std::floor(((larghezza / 1.4 - 300) - 1190) / 12 * nvisibili + 1490));
+    return interodi(((larghezza / 1.4 - 300) - 1190) / 12 * nvisibili + 1490);
+}
+
+double larghezzamassima(double schermowidth, double schermoheight, int nvisibili) {
+    // altezzaperlarghezza solved for the width; the rounding down only helps.
+    double perlaltezza =
+        nvisibili > 0 ? ((schermoheight - 1490) * 12 / nvisibili + 1190 + 300) * 1.4 : schermowidth;
+    double massima = std::min(schermowidth, perlaltezza);
+    return std::isnan(massima) ? larghezzaoriginaria : std::max(massima, larghezzaoriginaria);
 }
 
 Disposizione disponirighe(double clientwidth, double clientheight, int nvisibili, double passo) {
@@ -29,11 +48,11 @@ Disposizione disponirighe(double clientwidth, double clientheight, int nvisibili
 
     double r = std::floor((d.frame.height - 200) / nvisibili);
     // Fonts grow with the width, and a little more when rows are tall for them.
-    int f = std::max(1, static_cast<int>(std::floor(d.frame.width / 700)));
+    int f = std::max(1, interodi(d.frame.width / 700));
     double q = r / f;
     if (q > 40) {
-        int k = static_cast<int>(std::floor(q / 40));
-        f += k * k;
+        double k = std::floor(q / 40);
+        f = interodi(f + k * k);
     }
     d.font = f;
 

@@ -22,6 +22,11 @@ inline constexpr double larghezzaoriginaria = 8400;
 // The outer height that belongs to an outer width with `nvisibili` rows shown.
 int altezzaperlarghezza(double larghezza, int nvisibili);
 
+// The widest the converter may be made on a screen (all monitors together) of the given outer
+// size: no wider than it, and no wider than lets the height that belongs to the width fit on
+// it; but never narrower than the original width, which the window may always have.
+double larghezzamassima(double schermowidth, double schermoheight, int nvisibili);
+
 struct Riga {
     Rettangolo flag;
     Rettangolo nome;

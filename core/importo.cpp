@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "importo.h"
 
+#include "cifre.h"
+
 #include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace cambiolo {
@@ -189,27 +191,20 @@ std::string testonumero(double x) {
     assert(std::isfinite(x));
     if (x == 0)
         return "0"; // negative zero included
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", x);
-    std::string_view t = buffer;
-    bool negativo = t.front() == '-';
-    if (negativo)
-        t.remove_prefix(1);
-    auto e = t.find('e');
-    std::string cifre = std::string(t.substr(0, 1)) + std::string(t.substr(2, e - 2));
-    int esponente = std::atoi(buffer + (negativo ? 1 : 0) + e + 1);
-    while (cifre.size() > 1 && cifre.back() == '0')
-        cifre.pop_back();
+    auto [negativo, cifre, esponente] = cifresignificative(x);
 
     std::string testo = negativo ? "-" : "";
     if (esponente < -5 || esponente > 14) {
         testo += cifre.substr(0, 1);
         if (cifre.size() > 1)
             testo += "," + cifre.substr(1);
-        char potenza[16];
-        std::snprintf(potenza, sizeof potenza, "E%c%02d", esponente < 0 ? '-' : '+',
-                      std::abs(esponente));
-        return testo + potenza;
+        // Two digits at least: "1E-07", "1,5E+20".
+        char potenza[8] = {'0'};
+        int assoluto = std::abs(esponente);
+        char* fine =
+            std::to_chars(potenza + (assoluto < 10 ? 1 : 0), std::end(potenza), assoluto).ptr;
+        return testo + (esponente < 0 ? "E-" : "E+") +
+               std::string(potenza, static_cast<size_t>(fine - potenza));
     }
     if (esponente < 0)
         return testo + "0," + std::string(static_cast<size_t>(-esponente - 1), '0') + cifre;

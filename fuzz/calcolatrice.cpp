@@ -10,6 +10,7 @@
 //   0x7F k s         the key with code k goes down with shift state s (Delete is 46).
 #include "calcolatrice.h"
 
+#include "ambiente.h"
 #include "importo.h"
 #include "verifica.h"
 

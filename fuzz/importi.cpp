@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Amount texts on arbitrary bytes: reading never misbehaves, a value label never shows a
 // non-number, and every plain number text reads back as its number to 15 significant digits.
+#include "ambiente.h"
 #include "importo.h"
 #include "incolla.h"
 #include "verifica.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -18,11 +18,16 @@ using namespace cambiolo;
 
 namespace {
 
-// The double nearest to x rounded to 15 significant digits.
+// The double nearest to x rounded to 15 significant digits, through std::to_chars and
+// std::from_chars: printf and strtod would follow the locale under test.
 double quindicicifre(double x) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", x);
-    return std::strtod(buffer, nullptr);
+    auto fine = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
+    double y = 0;
+    if (std::from_chars(buffer, fine.ptr, y).ec == std::errc::result_out_of_range)
+        // Rounding up past the largest double; from_chars leaves the value alone.
+        y = std::copysign(std::fabs(x) > 1 ? HUGE_VAL : 0.0, x);
+    return y;
 }
 
 void scrivi(double x, Formato formato) {

@@ -76,7 +76,6 @@ Form2::Form2(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Preferenze"));
-    setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     sfondo(this, ciano);
     // The program's face, small enough for the captions to fit the narrow boxes.
     setFont(QFont(QStringLiteral("Arial"), 8));

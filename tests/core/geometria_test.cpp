@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace cambiolo;
 
@@ -28,7 +29,41 @@ INSTANTIATE_TEST_SUITE_P(
     Altezze, AltezzaPerLarghezza,
     testing::Values(CasoAltezza{"Micro2", 5400, 2, 1884}, CasoAltezza{"Micro6", 5400, 6, 2673},
                     CasoAltezza{"Micro12", 5400, 12, 3857}, CasoAltezza{"Wide2", 8400, 2, 2241},
-                    CasoAltezza{"Wide6", 8400, 6, 3745}, CasoAltezza{"Wide12", 8400, 12, 6000}),
+                    CasoAltezza{"Wide6", 8400, 6, 3745}, CasoAltezza{"Wide12", 8400, 12, 6000},
+                    // Absurd widths, as a screen reporting an absurd resolution would give:
+                    // held within an int instead of undefined.
+                    CasoAltezza{"AbsurdlyWide", 1e300, 12, std::numeric_limits<int>::max()},
+                    CasoAltezza{"AbsurdlyNegative", -1e300, 12, std::numeric_limits<int>::min()},
+                    CasoAltezza{"NotANumber", std::nan(""), 12, 0}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoMassima {
+    const char* nome;
+    double schermowidth;
+    double schermoheight;
+    int nvisibili;
+    double massima;
+};
+
+class LarghezzaMassima : public testing::TestWithParam<CasoMassima> {};
+
+TEST_P(LarghezzaMassima, KeepsTheWindowToTheScreen) {
+    const auto& c = GetParam();
+    double massima = larghezzamassima(c.schermowidth, c.schermoheight, c.nvisibili);
+    EXPECT_NEAR(massima, c.massima, 1e-9);
+    if (massima > larghezzaoriginaria) {
+        EXPECT_LE(massima, c.schermowidth);
+        EXPECT_LE(altezzaperlarghezza(massima, c.nvisibili), c.schermoheight);
+    }
+}
+
+// 1920 by 1080 pixels at 96 DPI are 28800 by 16200 twips.
+INSTANTIATE_TEST_SUITE_P(
+    Schermi, LarghezzaMassima,
+    testing::Values(CasoMassima{"TwelveRowsTheHeightLimits", 28800, 16200, 12, 22680},
+                    CasoMassima{"TwoRowsTheWidthLimits", 28800, 16200, 2, 28800},
+                    CasoMassima{"SmallScreenKeepsTheOriginalWidth", 7200, 5400, 12, 8400},
+                    CasoMassima{"NoRowsTheWidthLimits", 28800, 16200, 0, 28800}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(DisponiRighe, StacksTwelveRowsInTheDesignWindow) {
@@ -77,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoFont{"LowWindowTwoRows", 8280, 1700, 2, 12, 450, 450 * 1.51},
                     CasoFont{"MaximisedTwoRows", 14000, 9000, 2, 44, 4100, 800}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(DisponiRighe, HoldsTheFontOfAnAbsurdWindowWithinAnInt) {
+    EXPECT_EQ(disponirighe(1e300, 1e300, 2, 0).font, std::numeric_limits<int>::max());
+    EXPECT_EQ(disponirighe(8280, 1e300, 2, 0).font, std::numeric_limits<int>::max());
+    EXPECT_GE(disponirighe(std::nan(""), 5310, 12, 0).font, 1);
+}
 
 TEST(DisponiRighe, SnapsEveryLengthToWholePixels) {
     auto d = disponirighe(8280, 5310, 12, 15);

@@ -230,6 +230,36 @@ private Q_SLOTS:
         QCOMPARE(form->monetascelta(), 0); // copying selects nothing
     }
 
+    // A real right click, its menu shown and closed unused: the keys still go to the box.
+    void rightClickLeavesTheFocusInTheBox_data() {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<bool>("nome");
+        QTest::newRow("another row's amount") << 3 << false;
+        QTest::newRow("the input row's name") << 1 << true;
+    }
+    void rightClickLeavesTheFocusInTheBox() {
+        QFETCH(int, riga);
+        QFETCH(bool, nome);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        QCOMPARE(form->casella()->text(), QStringLiteral("1"));
+
+        QWidget* cliccato = nome ? static_cast<QWidget*>(form->etinome(riga)) : form->etival(riga);
+        // QTest's press takes the application's path, focus included, but leaves the context
+        // menu event to the window system, which follows the press.
+        QTest::mousePress(cliccato, Qt::RightButton, {}, QPoint(5, 5));
+        menucontestuale(cliccato);
+        QTest::mouseRelease(cliccato, Qt::RightButton, {}, QPoint(5, 5));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        QCOMPARE(QApplication::focusWidget(), form->casella());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QCOMPARE(form->casella()->text(), QStringLiteral("15"));
+        QCOMPARE(form->monetascelta(), 1);
+    }
+
     void emptyRowsOfferNothingToCopy() {
         menucontestuale(form->etival(3));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

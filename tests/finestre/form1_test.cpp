@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -237,6 +238,22 @@ private Q_SLOTS:
         form->resize(scala.px(3000), 100);
         QTRY_COMPARE(form->frameGeometry().width(), scala.px(5400));
         QTRY_COMPARE(form->frameGeometry().height(), altezza(5400));
+    }
+
+    // Asked for the largest width Qt allows, the window stays within what the screens show,
+    // its height tied to the width as ever.
+    void neverLargerThanTheScreens() {
+        avvia();
+        Scala scala(form.get());
+        const QSize schermo = form->screen()->virtualSize();
+        QVERIFY(schermo.width() >= scala.px(8400)); // else the original width would win
+        form->resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QTRY_VERIFY(form->frameGeometry().width() > scala.px(8400));
+        QCOMPARE_LE(form->frameGeometry().width(), schermo.width());
+        QCOMPARE_LE(form->frameGeometry().height(), schermo.height());
+        QCOMPARE(
+            form->frameGeometry().height(),
+            scala.px(altezzaperlarghezza(scala.twips(form->frameGeometry().width()), nmonete)));
     }
 
     void layoutKeepsTheBoxOverItsRow() {
