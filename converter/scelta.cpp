@@ -47,9 +47,9 @@ void Form1::scelta() {
     if (!scelte.salva)
         return;
     // The settings stay in force for this run even when they cannot be kept for the next.
-    if (int errore = salvapreferenze(filepreferenze, nascoste, testodecimali))
+    if (auto errore = salvapreferenze(filepreferenze, nascoste, testodecimali))
         messaggio(this, QStringLiteral("Impossibile salvare"), QMessageBox::Critical,
-                  QStringLiteral("Errore %1").arg(errore));
+                  QStringLiteral("Errore %1").arg(errore->sistema.value()));
 }
 
 } // namespace cambiolo
