@@ -8,6 +8,7 @@
 #include "messaggi.h"
 #include "preferenze.h"
 #include "scala.h"
+#include "spiegazioni.h"
 #include "versione.h"
 
 #include <QAction>
@@ -142,13 +143,15 @@ bool Form1::avvio() {
             controllo->setToolTip(suggerimento);
     }
 
-    auto preferenze = leggipreferenze(filepreferenze);
-    if (!preferenze) {
-        messaggio(nullptr, QStringLiteral("errore"), QMessageBox::NoIcon);
+    auto letto = leggipreferenze(filepreferenze);
+    if (!letto) {
+        registra(QStringLiteral("lettura"), letto.errore(), filepreferenze);
+        messaggio(nullptr, QStringLiteral("errore"), QMessageBox::NoIcon, titoloapplicazione,
+                  spiegazione(letto.errore(), filepreferenze));
         return false;
     }
-    decimali = preferenze->decimali;
-    nascoste = preferenze->nascoste;
+    decimali = letto->decimali;
+    nascoste = letto->nascoste;
 
     formato = creaformato(decimali);
     disponi();
