@@ -122,7 +122,7 @@ void Form1::crearighe() {
     }
 }
 
-bool Form1::avvio() {
+bool Form1::avvio(const std::filesystem::path& preferenze) {
     setWindowTitle(QStringLiteral("Cambiolo %1.%2").arg(versionemaggiore).arg(versioneminore));
     Scala scala(this);
     QRect schermo = screen()->geometry();
@@ -143,11 +143,12 @@ bool Form1::avvio() {
             controllo->setToolTip(suggerimento);
     }
 
-    auto letto = leggipreferenze(filepreferenze);
+    filepref = preferenze;
+    auto letto = leggipreferenze(filepref);
     if (!letto) {
-        registra(QStringLiteral("lettura"), letto.errore(), filepreferenze);
+        registra(QStringLiteral("lettura"), letto.errore(), filepref);
         messaggio(nullptr, QStringLiteral("errore"), QMessageBox::NoIcon, titoloapplicazione,
-                  spiegazione(letto.errore(), filepreferenze));
+                  spiegazione(letto.errore(), filepref));
         return false;
     }
     decimali = letto->decimali;

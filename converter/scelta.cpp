@@ -48,11 +48,11 @@ void Form1::scelta() {
     if (!scelte.salva)
         return;
     // The settings stay in force for this run even when they cannot be kept for the next.
-    if (auto errore = salvapreferenze(filepreferenze, nascoste, testodecimali)) {
-        registra(QStringLiteral("salvataggio"), *errore, filepreferenze);
+    if (auto errore = salvapreferenze(filepref, nascoste, testodecimali)) {
+        registra(QStringLiteral("salvataggio"), *errore, filepref);
         messaggio(this, QStringLiteral("Impossibile salvare"), QMessageBox::Critical,
                   QStringLiteral("Errore %1").arg(errore->sistema.value()),
-                  spiegazione(*errore, filepreferenze));
+                  spiegazione(*errore, filepref));
     }
 }
 

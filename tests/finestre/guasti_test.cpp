@@ -268,6 +268,31 @@ private Q_SLOTS:
         QCOMPARE(righe(*form), nmonete - 2);
     }
 
+    // Started from the menu the file lies in the configuration folder, which the first save
+    // makes; the working folder gets nothing.
+    void firstSaveMakesTheConfigurationFolder() {
+        CartellaDiLavoro cartella;
+        const QString ini = cartella.percorso(QStringLiteral("config/cambiolo/cambiolo.ini"));
+        Risponditore messaggi;
+        Form1 form;
+        QVERIFY(form.avvio(std::filesystem::path(QFile::encodeName(ini).toStdString())));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(righe(form), nmonete);
+        salva(form, 9);
+        QVERIFY(!messaggi.letto().visto);
+        QCOMPARE(contenuto(ini), QByteArray("Monetano:09\r\nDecimali: 2\r\n\r\n"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("config")});
+        QCOMPARE(QFile::permissions(cartella.percorso(QStringLiteral("config/cambiolo"))),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                     QFile::WriteUser | QFile::ExeUser);
+
+        Form1 dinuovo;
+        QVERIFY(dinuovo.avvio(std::filesystem::path(QFile::encodeName(ini).toStdString())));
+        QCOMPARE(righe(dinuovo), nmonete - 1);
+    }
+
     // A file that stops the start: the box keeps its one word, and under it says which file,
     // which line and why; the log says the same in one line.
     void damagedFileSaysWhereAndWhy_data() {
