@@ -80,6 +80,14 @@ public:
     const ErrorePreferenze& errore() const { return std::get<ErrorePreferenze>(esito); }
 
     bool operator==(const LetturaPreferenze&) const = default;
+    bool operator==(const Preferenze& p) const {
+        auto* letto = std::get_if<Preferenze>(&esito);
+        return letto && *letto == p;
+    }
+    bool operator==(const ErrorePreferenze& e) const {
+        auto* errore = std::get_if<ErrorePreferenze>(&esito);
+        return errore && *errore == e;
+    }
 
 private:
     std::variant<Preferenze, ErrorePreferenze> esito;
