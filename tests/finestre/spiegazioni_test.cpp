@@ -15,6 +15,14 @@
 
 using namespace cambiolo;
 
+#ifdef __SANITIZE_ADDRESS__
+// With LOCPATH set, glibc's newlocale keeps the list of folders it built (a few bytes, once):
+// the C library's to free, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep\n";
+}
+#endif
+
 class SpiegazioniTest : public QObject {
     Q_OBJECT
 
