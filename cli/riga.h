@@ -13,7 +13,7 @@ enum Uscita : int {
     uscitauso = 2,     // wrong usage
 };
 
-// The window's one option: the preferences in the user's configuration folder instead of the
+// The window's option for the preferences in the user's configuration folder instead of the
 // working folder. The desktop's menu entry passes it, as its working folder is the home folder.
 inline constexpr const char* opzionepreferenzeutente = "--preferenze-utente";
 

@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(gestorediqt);
     for (const auto& [tipo, testo] : rinviati)
         qt_message_output(tipo, QMessageLogContext(), testo);
-    // What Qt did not take as its own option is the window's one option, or no option at all.
+    // What Qt did not take as its own option is the window's option, or no option at all.
     QStringList argomenti = QApplication::arguments().mid(1);
     const bool utente = argomenti.removeOne(QString::fromLatin1(cambiolo::opzionepreferenzeutente));
     if (!argomenti.isEmpty()) {
