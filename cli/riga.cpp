@@ -45,7 +45,8 @@ void scrivi(std::FILE* dove, const QString& testo) {
 } // namespace
 
 QString uso() {
-    QString testo = QStringLiteral("Uso: cambiolo [-h | --help | -v | --version]\n");
+    QString testo = QStringLiteral("Uso: cambiolo [-h | --help | -v | --version]\n"
+                                   "       cambiolo [--preferenze-utente]\n");
     for (const auto& c : comandi)
         testo += QStringLiteral("       cambiolo ") + QString::fromUtf8(c.sintassi) + '\n';
     testo += QStringLiteral(
@@ -56,6 +57,10 @@ QString uso() {
         "\n"
         "  -h, --help       mostra questo aiuto ed esce\n"
         "  -v, --version    mostra la versione ed esce\n"
+        "  --preferenze-utente\n"
+        "                   apre la finestra con le preferenze in\n"
+        "                   $XDG_CONFIG_HOME/cambiolo/cambiolo.ini (~/.config/cambiolo/),\n"
+        "                   come dal menu, invece che in cambiolo.ini nella cartella di lavoro\n"
         "\n"
         "Codici di uscita: 0 fatto; 1 un rifiuto, righe saltate o nessun display;\n"
         "2 uso errato.\n");
@@ -66,6 +71,8 @@ bool perriga(int argc, char** argv) {
     if (argc < 2)
         return false;
     const char* primo = argv[1];
+    if (std::strcmp(primo, opzionepreferenzeutente) == 0)
+        return false;
     return primo[0] != '-' || primo[1] == '-' || std::strcmp(primo, "-h") == 0 ||
            std::strcmp(primo, "-v") == 0;
 }

@@ -13,9 +13,13 @@ enum Uscita : int {
     uscitauso = 2,     // wrong usage
 };
 
+// The window's option for the preferences in the user's configuration folder instead of the
+// working folder. The desktop's menu entry passes it, as its working folder is the home folder.
+inline constexpr const char* opzionepreferenzeutente = "--preferenze-utente";
+
 // True when the arguments are for the command line rather than the window: a command, a
-// long option, -h or -v. Qt's own single-dash options (-platform, -style, ...) are the
-// window's.
+// long option other than the window's, -h or -v. Qt's own single-dash options (-platform,
+// -style, ...) are the window's.
 bool perriga(int argc, char** argv);
 
 // Runs the command line's arguments (the program's name first) on the QCoreApplication

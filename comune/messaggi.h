@@ -9,8 +9,9 @@ namespace cambiolo {
 
 inline const QString titoloapplicazione = QStringLiteral("Cambiolo");
 
-// A modal message with one O.K. button; returns when the user has answered it.
+// A modal message with one O.K. button; returns when the user has answered it. The details,
+// plain text, go under the text in a smaller type.
 void messaggio(QWidget* parent, const QString& testo, QMessageBox::Icon icona,
-               const QString& titolo = titoloapplicazione);
+               const QString& titolo = titoloapplicazione, const QString& dettagli = {});
 
 } // namespace cambiolo

@@ -8,6 +8,7 @@
 #include "messaggi.h"
 #include "preferenze.h"
 #include "scala.h"
+#include "spiegazioni.h"
 #include "versione.h"
 
 #include <QAction>
@@ -126,7 +127,7 @@ void Form1::crearighe() {
     }
 }
 
-bool Form1::avvio() {
+bool Form1::avvio(const std::filesystem::path& preferenze) {
     setWindowTitle(QStringLiteral("Cambiolo %1.%2").arg(versionemaggiore).arg(versioneminore));
     Scala scala(this);
     QRect schermo = screen()->geometry();
@@ -147,13 +148,16 @@ bool Form1::avvio() {
             controllo->setToolTip(suggerimento);
     }
 
-    auto preferenze = leggipreferenze(filepreferenze);
-    if (!preferenze) {
-        messaggio(nullptr, QStringLiteral("errore"), QMessageBox::NoIcon);
+    filepref = preferenze;
+    auto letto = leggipreferenze(filepref);
+    if (!letto) {
+        registra(QStringLiteral("lettura"), letto.errore(), filepref);
+        messaggio(nullptr, QStringLiteral("errore"), QMessageBox::NoIcon, titoloapplicazione,
+                  spiegazione(letto.errore(), filepref));
         return false;
     }
-    decimali = preferenze->decimali;
-    nascoste = preferenze->nascoste;
+    decimali = letto->decimali;
+    nascoste = letto->nascoste;
 
     formato = creaformato(decimali);
     disponi();

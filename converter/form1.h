@@ -4,10 +4,12 @@
 
 #include "calcolatrice.h"
 #include "importo.h"
+#include "preferenze.h"
 #include "valute.h"
 
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 
 class QAction;
 class QFrame;
@@ -26,9 +28,10 @@ class Form1 : public QMainWindow {
 public:
     Form1();
 
-    // Fills the rows, reads the preferences and shows the window; false when the preferences
-    // file cannot be read, and then the window stays hidden.
-    bool avvio();
+    // Fills the rows, reads the preferences from `preferenze` (which the preferences command
+    // saves to as well) and shows the window; false when the file cannot be read, and then
+    // the window stays hidden.
+    bool avvio(const std::filesystem::path& preferenze = filepreferenze);
 
     void disponi();
     void disponitesto();
@@ -100,6 +103,8 @@ private:
     std::array<QLabel*, nmonete> etivali{};
     QLineEdit* text = nullptr;
 
+    // The preferences file read at the start and saved by the preferences command.
+    std::filesystem::path filepref = filepreferenze;
     // Hidden markers: true where the currency's row is not shown.
     std::array<bool, nmonete> nascoste{};
     int monetasel = 0;

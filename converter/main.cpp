@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Cambiolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
+#include "preferenze.h"
 #include "riga.h"
 
 #include <QApplication>
@@ -43,13 +44,15 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(gestorediqt);
     for (const auto& [tipo, testo] : rinviati)
         qt_message_output(tipo, QMessageLogContext(), testo);
-    // What Qt did not take as its own option is not one of ours either.
-    if (QApplication::arguments().size() > 1) {
-        std::fputs(("cambiolo: argomento sconosciuto: " + QApplication::arguments().at(1) + '\n' +
-                    cambiolo::uso())
-                       .toUtf8()
-                       .constData(),
-                   stderr);
+    // What Qt did not take as its own option is the window's option, or no option at all.
+    QStringList argomenti = QApplication::arguments().mid(1);
+    const bool utente = argomenti.removeOne(QString::fromLatin1(cambiolo::opzionepreferenzeutente));
+    if (!argomenti.isEmpty()) {
+        std::fputs(
+            ("cambiolo: argomento sconosciuto: " + argomenti.first() + '\n' + cambiolo::uso())
+                .toUtf8()
+                .constData(),
+            stderr);
         return cambiolo::uscitauso;
     }
     QApplication::setApplicationName(QStringLiteral("Cambiolo"));
@@ -67,7 +70,8 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&traduzione);
 
     cambiolo::Form1 form1;
-    if (!form1.avvio())
+    if (!form1.avvio(cambiolo::percorsopreferenze(utente ? cambiolo::Sede::configurazione
+                                                         : cambiolo::Sede::cartelladilavoro)))
         return 1;
     return app.exec();
 }

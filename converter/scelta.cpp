@@ -8,6 +8,7 @@
 #include "messaggi.h"
 #include "preferenze.h"
 #include "scala.h"
+#include "spiegazioni.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -47,9 +48,12 @@ void Form1::scelta() {
     if (!scelte.salva)
         return;
     // The settings stay in force for this run even when they cannot be kept for the next.
-    if (int errore = salvapreferenze(filepreferenze, nascoste, testodecimali))
+    if (auto errore = salvapreferenze(filepref, nascoste, testodecimali)) {
+        registra(QStringLiteral("salvataggio"), *errore, filepref);
         messaggio(this, QStringLiteral("Impossibile salvare"), QMessageBox::Critical,
-                  QStringLiteral("Errore %1").arg(errore));
+                  QStringLiteral("Errore %1").arg(errore->sistema.value()),
+                  spiegazione(*errore, filepref));
+    }
 }
 
 } // namespace cambiolo

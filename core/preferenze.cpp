@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Cambiolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The file's text and its reader; the save is in salvataggio.cpp.
 #include "preferenze.h"
 
 #include "importo.h"
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,33 +18,60 @@ namespace cambiolo {
 
 namespace {
 
+// Windows editors start a UTF-8 file with it; the first line would not be read otherwise.
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+
+// Enough of a faulty line to recognise it in a message.
+constexpr size_t lunghezzamostrata = 40;
+
+ErrorePreferenze disistema(int numero) {
+    return ErrorePreferenze(Motivo::sistema, std::error_code(numero, std::generic_category()));
+}
+
+// Closes the file on every way out.
+struct Aperto {
+    int fd;
+    ~Aperto() { ::close(fd); }
+};
+
 // The whole file; a missing file reads as an empty one, which holds the defaults.
-std::optional<std::string> contenuto(const std::filesystem::path& file) {
+std::variant<std::string, ErrorePreferenze> contenuto(const std::filesystem::path& file) {
     // Without O_NONBLOCK a pipe by that name would wait for a writer, and the program with it.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::string();
+        return disistema(errno);
+    }
+    Aperto aperto{fd};
     // A folder, a pipe or a device is no preferences file: a device may never end.
     struct stat s;
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    if (::fstat(fd, &s) != 0)
+        return disistema(errno);
+    if (!S_ISREG(s.st_mode))
+        return ErrorePreferenze{Motivo::nonfile};
+    auto troppo = [](std::uintmax_t dimensione) {
+        ErrorePreferenze e{Motivo::troppogrande};
+        e.dimensione = dimensione;
+        return e;
+    };
+    if (static_cast<std::uintmax_t>(s.st_size) > massimopreferenze)
+        return troppo(static_cast<std::uintmax_t>(s.st_size));
+    // The size can change while the file is read: the limit holds for what is read.
     std::string testo;
     char blocco[4096];
     for (;;) {
         ssize_t n = ::read(fd, blocco, sizeof blocco);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (n < 0)
+            return disistema(errno);
         if (n == 0)
             break;
         testo.append(blocco, static_cast<size_t>(n));
+        if (testo.size() > massimopreferenze)
+            return troppo(testo.size());
     }
-    ::close(fd);
     return testo;
 }
 
@@ -62,31 +91,28 @@ bool leggiriga(std::string_view riga, Preferenze& p, int& contatore) {
     return true;
 }
 
-int scrivitutto(int fd, std::string_view testo) {
-    while (!testo.empty()) {
-        ssize_t n = ::write(fd, testo.data(), testo.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        testo.remove_prefix(static_cast<size_t>(n));
-    }
-    return 0;
-}
-
-// The permissions the file would have if it were emptied and rewritten in place: those of
-// the file it replaces, or for a new file those the umask allows.
-mode_t modo(const std::filesystem::path& file) {
-    struct stat s;
-    if (::stat(file.c_str(), &s) == 0 && S_ISREG(s.st_mode))
-        return s.st_mode & 07777;
-    // No call reads the umask without setting it; the program runs on one thread.
-    mode_t maschera = ::umask(0);
-    ::umask(maschera);
-    return 0666 & ~maschera;
+// The home folder: $HOME, or the account's when the variable is unset.
+std::filesystem::path casa() {
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* utente = ::getpwuid(::geteuid()))
+        return utente->pw_dir;
+    return {};
 }
 
 } // namespace
+
+std::filesystem::path percorsopreferenze(Sede sede) {
+    if (sede == Sede::cartelladilavoro)
+        return filepreferenze;
+    // A relative value is to be ignored, as the XDG base directory rules say.
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        base = xdg;
+    else
+        base = casa() / ".config";
+    return base / "cambiolo" / filepreferenze;
+}
 
 std::string testopreferenze(const std::array<bool, nmonete>& nascoste,
                             std::string_view testodecimali) {
@@ -104,17 +130,24 @@ std::string testopreferenze(const std::array<bool, nmonete>& nascoste,
     return testo;
 }
 
-std::optional<Preferenze> convertipreferenze(std::string_view testo) {
+LetturaPreferenze convertipreferenze(std::string_view testo) {
+    if (testo.starts_with(bom))
+        testo.remove_prefix(bom.size());
     Preferenze p;
     int contatore = nmonete; // counts "Monetano:" lines, not distinct currencies
-    // CR and LF each end a line: a CR LF end leaves an empty line between, which is ignored.
-    while (!testo.empty()) {
+    // CR LF, LF and CR each end a line.
+    for (int numero = 1; !testo.empty(); ++numero) {
         size_t fine = testo.find_first_of("\r\n");
-        if (!leggiriga(testo.substr(0, fine), p, contatore))
-            return std::nullopt;
+        std::string_view riga = testo.substr(0, fine);
+        if (!leggiriga(riga, p, contatore)) {
+            ErrorePreferenze e{Motivo::monetaignota};
+            e.riga = numero;
+            e.testo = riga.substr(0, lunghezzamostrata);
+            return e;
+        }
         if (fine == std::string_view::npos)
             break;
-        testo.remove_prefix(fine + 1);
+        testo.remove_prefix(testo.substr(fine, 2) == "\r\n" ? fine + 2 : fine + 1);
     }
     // Too many hidden lines would leave nothing to convert between.
     if (contatore < 2) {
@@ -124,38 +157,11 @@ std::optional<Preferenze> convertipreferenze(std::string_view testo) {
     return p;
 }
 
-std::optional<Preferenze> leggipreferenze(const std::filesystem::path& file) {
-    auto testo = contenuto(file);
-    if (!testo)
-        return std::nullopt;
-    return convertipreferenze(*testo);
-}
-
-int salvapreferenze(const std::filesystem::path& file, const std::array<bool, nmonete>& nascoste,
-                    std::string_view testodecimali) {
-    return salvapreferenze(file, nascoste, testodecimali, scrivitutto);
-}
-
-int salvapreferenze(const std::filesystem::path& file, const std::array<bool, nmonete>& nascoste,
-                    std::string_view testodecimali, Scrittura scrivi) {
-    // Beside the target, so the rename stays on one file system and replaces it whole.
-    std::string temporaneo = file.string() + ".XXXXXX";
-    int fd = ::mkstemp(temporaneo.data());
-    if (fd < 0)
-        return errno;
-    int errore = scrivi(fd, testopreferenze(nascoste, testodecimali));
-    // Best effort: some file systems keep no permissions, and the text matters more.
-    if (errore == 0)
-        ::fchmod(fd, modo(file));
-    if (errore == 0 && ::fsync(fd) != 0)
-        errore = errno;
-    if (::close(fd) != 0 && errore == 0)
-        errore = errno;
-    if (errore == 0 && std::rename(temporaneo.c_str(), file.c_str()) != 0)
-        errore = errno;
-    if (errore != 0)
-        ::unlink(temporaneo.c_str());
-    return errore;
+LetturaPreferenze leggipreferenze(const std::filesystem::path& file) {
+    auto letto = contenuto(file);
+    if (auto* errore = std::get_if<ErrorePreferenze>(&letto))
+        return *errore;
+    return convertipreferenze(std::get<std::string>(letto));
 }
 
 } // namespace cambiolo

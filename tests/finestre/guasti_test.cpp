@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Cambiolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Faults from outside the program: a save the system refuses, and start-up files that cannot
-// be read. The user is told, the old file survives byte for byte, and the program goes
-// on working. The full disk needs a small file system of its own: tests/disco_pieno.sh mounts
-// one and names it in CAMBIOLO_DISCO_PIENO; the write limit runs everywhere.
+// be read. The user is told which file and why, the details go to the log, the old file
+// survives byte for byte, and the program goes on working. The full disk needs a small file system
+// of its own: tests/disco_pieno.sh mounts one and names it in CAMBIOLO_DISCO_PIENO; the write limit
+// runs everywhere.
 #include "form1.h"
 #include "form2.h"
 #include "supporto.h"
@@ -15,8 +16,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
@@ -89,18 +92,61 @@ public:
         connect(&attesa, &QTimer::timeout, this, [this] {
             if (auto* scatola = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 ultimo = {scatola->text(), scatola->windowTitle(), scatola->icon(), true};
+                // As the user reads it: the details are rich text.
+                dettagliultimo =
+                    QTextDocumentFragment::fromHtml(scatola->informativeText()).toPlainText();
                 scatola->buttons().front()->click();
             }
         });
         attesa.start(5);
     }
     // What the last box said, forgotten once read.
-    MessaggioVisto letto() { return std::exchange(ultimo, MessaggioVisto{}); }
+    MessaggioVisto letto() {
+        dettagliletti = std::exchange(dettagliultimo, QString());
+        return std::exchange(ultimo, MessaggioVisto{});
+    }
+    // The details under the text of the box `letto` gave last.
+    const QString& dettagli() const { return dettagliletti; }
 
 private:
     QTimer attesa;
     MessaggioVisto ultimo;
+    QString dettagliultimo;
+    QString dettagliletti;
 };
+
+// The lines of the preferences' logging category while it lives; other messages go on as
+// before.
+class Registro {
+public:
+    Registro() {
+        righe().clear();
+        precedente = qInstallMessageHandler(
+            [](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+                if (QByteArray(contesto.category) == "cambiolo.preferenze")
+                    righe().append({tipo, testo});
+                else
+                    gestore()(tipo, contesto, testo);
+            });
+        gestore() = precedente;
+    }
+    ~Registro() { qInstallMessageHandler(precedente); }
+    static QList<std::pair<QtMsgType, QString>>& righe() {
+        static QList<std::pair<QtMsgType, QString>> r;
+        return r;
+    }
+
+private:
+    static QtMessageHandler& gestore() {
+        static QtMessageHandler g = nullptr;
+        return g;
+    }
+    QtMessageHandler precedente = nullptr;
+};
+
+QString assoluto(const QString& nome) {
+    return QDir::current().absoluteFilePath(nome);
+}
 
 } // namespace
 
@@ -125,9 +171,12 @@ class GuastiTest : public QObject {
         return n;
     }
 
-    // The whole story of a refused save, in the current working folder.
-    static void salvataggiorifiutato(Guasto& guasto, const QString& titolo) {
+    // The whole story of a refused save, in the current working folder: the message names the
+    // file and the system's reason, in Italian, and so does one line of the log.
+    static void salvataggiorifiutato(Guasto& guasto, const QString& titolo,
+                                     const QString& ragione) {
         Risponditore messaggi;
+        Registro registro;
         auto form = avviaform1();
         QVERIFY(form);
         QCOMPARE(righe(*form), nmonete - 1);
@@ -143,6 +192,14 @@ class GuastiTest : public QObject {
         QCOMPARE(visto.testo, QStringLiteral("Impossibile salvare"));
         QCOMPARE(visto.titolo, titolo);
         QCOMPARE(visto.icona, QMessageBox::Critical);
+        QCOMPARE(messaggi.dettagli(), QStringLiteral("File: ") + assoluto("cambiolo.ini") +
+                                          QStringLiteral("\nMotivo: ") + ragione);
+        QCOMPARE(Registro::righe().size(), 1);
+        QCOMPARE(Registro::righe().front().first, QtWarningMsg);
+        QCOMPARE(Registro::righe().front().second,
+                 QStringLiteral("salvataggio di ") + assoluto("cambiolo.ini") +
+                     QStringLiteral(" non riuscita: ") + ragione + QStringLiteral(" (errno ") +
+                     titolo.mid(7) + u')');
         QCOMPARE(contenuto(QStringLiteral("cambiolo.ini")), vecchio);
         // Nothing half written left beside it.
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), cartella);
@@ -168,7 +225,8 @@ private Q_SLOTS:
         CartellaDiLavoro cartella;
         scrivipreferenze(vecchio);
         LimiteScrittura limite;
-        salvataggiorifiutato(limite, QStringLiteral("Errore %1").arg(EFBIG));
+        salvataggiorifiutato(limite, QStringLiteral("Errore %1").arg(EFBIG),
+                             QStringLiteral("File troppo grande"));
     }
 
     void saveOnAFullDisk() {
@@ -179,8 +237,132 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(disco));
         scrivipreferenze(vecchio);
         DiscoPieno pieno;
-        salvataggiorifiutato(pieno, QStringLiteral("Errore %1").arg(ENOSPC));
+        salvataggiorifiutato(pieno, QStringLiteral("Errore %1").arg(ENOSPC),
+                             QStringLiteral("Spazio esaurito sul device"));
         QDir::setCurrent(prima);
+    }
+
+    // A read-only file is the user's say: the save leaves it as it is and tells why.
+    void readOnlyFileIsRespected() {
+        CartellaDiLavoro cartella;
+        scrivipreferenze(vecchio);
+        const QString ini = QStringLiteral("cambiolo.ini");
+        QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        Risponditore messaggi;
+        Registro registro;
+        auto form = avviaform1();
+        QVERIFY(form);
+        salva(*form, 9);
+        MessaggioVisto visto = messaggi.letto();
+        QVERIFY(visto.visto);
+        QCOMPARE(visto.testo, QStringLiteral("Impossibile salvare"));
+        QCOMPARE(visto.titolo, QStringLiteral("Errore %1").arg(EACCES));
+        QCOMPARE(messaggi.dettagli(),
+                 QStringLiteral("File: ") + assoluto(ini) +
+                     QStringLiteral("\nMotivo: il file è di sola lettura e resta com'era"));
+        QCOMPARE(Registro::righe().size(), 1);
+        QCOMPARE(contenuto(ini), vecchio);
+        QCOMPARE(QFile::permissions(ini) &
+                     (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+        QCOMPARE(righe(*form), nmonete - 2);
+    }
+
+    // Started from the menu the file lies in the configuration folder, which the first save
+    // makes; the working folder gets nothing.
+    void firstSaveMakesTheConfigurationFolder() {
+        CartellaDiLavoro cartella;
+        const QString ini = cartella.percorso(QStringLiteral("config/cambiolo/cambiolo.ini"));
+        Risponditore messaggi;
+        Form1 form;
+        QVERIFY(form.avvio(std::filesystem::path(QFile::encodeName(ini).toStdString())));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(righe(form), nmonete);
+        salva(form, 9);
+        QVERIFY(!messaggi.letto().visto);
+        QCOMPARE(contenuto(ini), QByteArray("Monetano:09\r\nDecimali: 2\r\n\r\n"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("config")});
+        QCOMPARE(QFile::permissions(cartella.percorso(QStringLiteral("config/cambiolo"))),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                     QFile::WriteUser | QFile::ExeUser);
+
+        Form1 dinuovo;
+        QVERIFY(dinuovo.avvio(std::filesystem::path(QFile::encodeName(ini).toStdString())));
+        QCOMPARE(righe(dinuovo), nmonete - 1);
+    }
+
+    // A file that stops the start: the box keeps its one word, and under it says which file,
+    // which line and why; the log says the same in one line.
+    void damagedFileSaysWhereAndWhy_data() {
+        QTest::addColumn<QByteArray>("file"); // "pipe" and "enorme" are made, not written
+        QTest::addColumn<QString>("dettagli");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("index 12 on the third line")
+            << QByteArray("Decimali: 2\r\n\r\nMonetano:12\r\n")
+            << "Riga 3 «Monetano:12»\nMotivo: atteso il numero di una moneta, da 00 a 11"
+            << "riga 3 «Monetano:12»: atteso il numero di una moneta, da 00 a 11";
+        // Shown as written, never as markup.
+        QTest::newRow("a line that looks like markup")
+            << QByteArray("\xEF\xBB\xBFMonetano:<img src=x>99\n")
+            << "Riga 1 «Monetano:<img src=x>99»\nMotivo: atteso il numero di una moneta, da 00 a 11"
+            << "riga 1 «Monetano:<img src=x>99»: atteso il numero di una moneta, da 00 a 11";
+        QTest::newRow("gigabytes") << QByteArray("enorme")
+                                   << "Motivo: il file è lungo 3.221.225.472 byte, un file di "
+                                      "preferenze al massimo 65.536"
+                                   << "il file è lungo 3.221.225.472 byte, un file di preferenze "
+                                      "al massimo 65.536";
+        QTest::newRow("a pipe")
+            << QByteArray("pipe")
+            << "Motivo: non è un file di testo ma una cartella, una pipe o un dispositivo"
+            << "non è un file di testo ma una cartella, una pipe o un dispositivo";
+    }
+    void damagedFileSaysWhereAndWhy() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, dettagli);
+        QFETCH(QString, registro);
+        CartellaDiLavoro cartella;
+        const QString ini = QStringLiteral("cambiolo.ini");
+        if (file == "pipe") {
+            QCOMPARE(::mkfifo("cambiolo.ini", 0600), 0);
+        } else if (file == "enorme") {
+            QFile enorme(ini);
+            QVERIFY(enorme.open(QIODevice::WriteOnly));
+            QVERIFY(enorme.resize(qint64{3} << 30)); // sparse: no disk space taken
+        } else {
+            scrivipreferenze(file);
+        }
+        Risponditore messaggi;
+        Registro righe;
+        Form1 form;
+        QVERIFY(!form.avvio());
+        MessaggioVisto visto = messaggi.letto();
+        QCOMPARE(visto.testo, QStringLiteral("errore"));
+        QCOMPARE(visto.titolo, QStringLiteral("Cambiolo"));
+        QCOMPARE(visto.icona, QMessageBox::NoIcon);
+        QCOMPARE(messaggi.dettagli(), QStringLiteral("File: ") + assoluto(ini) + u'\n' + dettagli);
+        QCOMPARE(Registro::righe().size(), 1);
+        QCOMPARE(Registro::righe().front().first, QtWarningMsg);
+        QCOMPARE(Registro::righe().front().second, QStringLiteral("lettura di ") + assoluto(ini) +
+                                                       QStringLiteral(" non riuscita: ") +
+                                                       registro);
+        QVERIFY(!form.isVisible());
+    }
+
+    // The logging category's rules can silence the line; the box stays.
+    void logLineCanBeSilenced() {
+        CartellaDiLavoro cartella;
+        scrivipreferenze("Monetano:12\r\n");
+        Risponditore messaggi;
+        Registro registro;
+        QLoggingCategory::setFilterRules(QStringLiteral("cambiolo.preferenze.warning=false"));
+        Form1 form;
+        bool avviato = form.avvio();
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!avviato);
+        QCOMPARE(messaggi.letto().testo, QStringLiteral("errore"));
+        QVERIFY(Registro::righe().isEmpty());
     }
 
     // What can stand under the file's name and not be read: the start stops with "errore",
@@ -218,6 +400,7 @@ private Q_SLOTS:
             return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(caso)];
         };
         CartellaDiLavoro cartella;
+        Registro registro;
         int fermati = 0;
         for (int n = 0; n < 200; ++n) {
             QByteArray file;
@@ -231,14 +414,21 @@ private Q_SLOTS:
             Form1 form;
             bool avviato = form.avvio();
             QVERIFY2(form.isVisible() == avviato, file.toPercentEncoding().constData());
+            MessaggioVisto visto = messaggi.letto();
             if (avviato) {
                 QVERIFY2(righe(form) >= 2, file.toPercentEncoding().constData());
+                QVERIFY2(!visto.visto, file.toPercentEncoding().constData());
             } else {
-                QCOMPARE(messaggi.letto().testo, QStringLiteral("errore"));
+                QCOMPARE(visto.testo, QStringLiteral("errore"));
                 ++fermati;
             }
+            // One line of the log for each start that stopped, none for the others.
+            QCOMPARE(Registro::righe().size(), fermati);
         }
         qInfo("%d of 200 damaged files stopped the start", fermati);
+        // Both outcomes happened, or the files were not the mix they are meant to be.
+        QVERIFY(fermati > 0);
+        QVERIFY(fermati < 200);
     }
 };
 
