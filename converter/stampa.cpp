@@ -3,6 +3,7 @@
 // The print command: the converter repainted in light colours, recorded as vectors and drawn
 // on the default printer's page (or, with no printer, into a PDF file), then its screen colours
 // back exactly as they were.
+#include "colori.h"
 #include "form1.h"
 #include "geometria.h"
 #include "messaggi.h"
@@ -24,14 +25,6 @@
 namespace cambiolo {
 
 namespace {
-
-const QColor bianco(255, 255, 255);
-
-void colora(QWidget* widget, const QColor& colore) {
-    QPalette colori = widget->palette();
-    colori.setColor(QPalette::Window, colore);
-    widget->setPalette(colori);
-}
 
 QString chiedifilepdf(QWidget* parent) {
     QFileDialog dialogo(parent, QStringLiteral("Salva la pagina come PDF"),
@@ -117,9 +110,8 @@ void Form1::stampa() {
         colora(etival(i), bianco);
         colora(etinome(i), bianco);
     }
-    const QColor faccia = palette().color(QPalette::Button);
     const QColor salvato = centralWidget()->palette().color(QPalette::Window);
-    colora(centralWidget(), faccia);
+    coloraconfaccia(centralWidget());
 
     bool riuscita = stampapagina(centralWidget(), *stampante);
     // Qt hands the page to CUPS without looking at the answer; the answer is still this
@@ -133,8 +125,8 @@ void Form1::stampa() {
     }
 
     for (int i = 0; i < nmonete; ++i) {
-        colora(etival(i), faccia);
-        colora(etinome(i), faccia);
+        coloraconfaccia(etival(i));
+        coloraconfaccia(etinome(i));
     }
     if (riprendi) {
         text->show();
@@ -144,7 +136,7 @@ void Form1::stampa() {
         if (fuoco)
             text->setFocus();
     }
-    colora(frame1, faccia);
+    coloraconfaccia(frame1);
     colora(centralWidget(), salvato);
 
     if (riuscita)
