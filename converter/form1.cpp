@@ -7,6 +7,7 @@
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "messaggi.h"
+#include "navigazione.h"
 #include "preferenze.h"
 #include "scala.h"
 #include "versione.h"
@@ -52,6 +53,7 @@ Form1::Form1() {
 
     crearighe();
     creamenu();
+    new Navigazione(*this);
 
     text = new QLineEdit(frame1);
     text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

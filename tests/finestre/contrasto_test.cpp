@@ -124,6 +124,17 @@ private Q_SLOTS:
         testi = controlla(form.get());
         QVERIFY(misurato(testi, form->etival(1)));
         QVERIFY(misurato(testi, form->etinome(1)));
+
+        // The keyboard's focus frame on a row reads as a control's outline must, at 3:1, and
+        // leaves its text readable.
+        premi(Qt::Key_Down);
+        QVERIFY(form->etinome(1)->hasFocus());
+        const QLabel* nome = form->etinome(1);
+        QImage riga = form->cornice()->grab(nome->geometry()).toImage();
+        double cornice = contrastozona(riga, QRect(1, nome->height() / 2 - 2, 3, 4));
+        qInfo("the focus frame at %.2f:1", cornice);
+        QCOMPARE_GE(cornice, 3.0);
+        QVERIFY(misurato(controlla(form.get()), nome));
     }
 
     void preferencesRead_data() { tavolozze(); }

@@ -71,7 +71,9 @@ QRegion scoperta(const QWidget* w) {
     const QObjectList& fratelli = padre->children();
     for (auto i = fratelli.indexOf(const_cast<QWidget*>(w)) + 1; i < fratelli.size(); ++i) {
         auto* sopra = qobject_cast<const QWidget*>(fratelli.at(i));
-        if (sopra && sopra->isVisible() && !sopra->isWindow())
+        // A frame drawn over a control and letting its clicks through does not hide it.
+        if (sopra && sopra->isVisible() && !sopra->isWindow() &&
+            !sopra->testAttribute(Qt::WA_TransparentForMouseEvents))
             regione -= sopra->geometry().translated(-w->pos());
     }
     return regione;

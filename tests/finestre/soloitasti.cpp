@@ -10,8 +10,11 @@
 #include <QTest>
 
 void premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
-    QWidget* fuoco = QApplication::focusWidget();
-    QTest::keyClick(fuoco ? fuoco : QApplication::activeWindow(), tasto, modificatori);
+    // An open menu takes every key, as it does from the keyboard itself.
+    QWidget* dove = QApplication::activePopupWidget();
+    if (!dove)
+        dove = QApplication::focusWidget();
+    QTest::keyClick(dove ? dove : QApplication::activeWindow(), tasto, modificatori);
 }
 
 bool tastiera(QWidget* finestra) {

@@ -11,8 +11,8 @@ namespace cambiolo {
 class Form1;
 }
 
-// A key pressed and released where the keyboard's focus is, as a user without a mouse
-// presses it.
+// A key pressed and released where the keyboard's focus is (in an open menu, if any), as a
+// user without a mouse presses it.
 void premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
 
 // Waits until `finestra` has the keyboard; closes it when it never gets it, so that a test
