@@ -141,15 +141,14 @@ private Q_SLOTS:
     void preferencesRead() {
         QFETCH(QPalette, tavolozza);
         avvia(tavolozza);
-        QList<TestoMisurato> testi;
-        Form2* dialogo = nullptr;
-        QVERIFY(apripreferenze(*form, [&](Form2* form2) {
-            dialogo = form2;
-            testi = controlla(form2);
+        // Checked while the dialog lives: the command ends by destroying it.
+        QVERIFY(apripreferenze(*form, [](Form2* form2) {
+            auto testi = controlla(form2);
+            for (const QWidget* w :
+                 {static_cast<QWidget*>(form2->check(0)), static_cast<QWidget*>(form2->salva()),
+                  static_cast<QWidget*>(form2->textdec())})
+                QVERIFY(misurato(testi, w));
         }));
-        QVERIFY(misurato(testi, dialogo->check(0)));
-        QVERIFY(misurato(testi, dialogo->salva()));
-        QVERIFY(misurato(testi, dialogo->textdec()));
     }
 
     void calculatorReads_data() { tavolozze(); }
