@@ -72,6 +72,12 @@ void tastierino(char carattere) {
     QTest::keyClick(QApplication::focusWidget(), carattere, Qt::KeypadModifier);
 }
 
+// The keypad's Enter, which types a carriage return as the main Enter does.
+void invioditastierino() {
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Enter,
+                        QStringLiteral("\r"), Qt::KeypadModifier);
+}
+
 // Runs `passi` in the next dialog, a `Finestra`, once it has the keyboard. A dialog the steps
 // leave open (a check failed) is closed, so the test cannot wait on it. True, read once the
 // command that opens the dialog has returned, when the steps ran.
@@ -122,7 +128,10 @@ class TastieraTest : public QObject {
             premi(Qt::Key_Down);
         QCOMPARE(afuoco(), riga);
         QCOMPARE(annunciato(form.get()), nome(riga));
-        premi(scegli);
+        if (scegli == Qt::Key_Enter)
+            invioditastierino();
+        else
+            premi(scegli);
         QCOMPARE(form->monetascelta(), riga);
         QVERIFY(form->casella()->hasFocus());
     }
@@ -258,7 +267,7 @@ private Q_SLOTS:
         for (char c : {'1', '2', '-', '+', '.', '5', '*', '/'})
             tastierino(c);
         QCOMPARE(form->casella()->text(), QStringLiteral("12,5"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        invioditastierino();
         QVERIFY(!form->casella()->isVisible());
         QCOMPARE(form->etival(3)->text(), QStringLiteral("12,5 "));
     }
@@ -277,7 +286,7 @@ private Q_SLOTS:
                 tastierino(c);
                 leggi();
             }
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            invioditastierino();
             leggi();
             for (char c : {'+', '3'})
                 tastierino(c);
@@ -290,6 +299,10 @@ private Q_SLOTS:
             premi(Qt::Key_Escape);
             leggi();
             QVERIFY(finestra->isVisible());
+            // The keypad's Delete, with Num Lock off, clears as Delete does.
+            tastierino('7');
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::KeypadModifier);
+            leggi();
             for (char c : {'4', '.', '5'})
                 tastierino(c);
             leggi();
@@ -298,7 +311,7 @@ private Q_SLOTS:
         });
         premi(Qt::Key_F5);
         QVERIFY(*aperta);
-        QCOMPARE(letti, QStringList({"2,", "2,", "2,", "5", "2,5", "0,", "4,5"}));
+        QCOMPARE(letti, QStringList({"2,", "2,", "2,", "5", "2,5", "0,", "0,", "4,5"}));
         QTRY_VERIFY(form->casella()->hasFocus());
         QCOMPARE(form->casella()->text(), QStringLiteral("4,5"));
     }
@@ -314,7 +327,7 @@ private Q_SLOTS:
             QTRY_COMPARE(QApplication::focusWidget(), form2->command1(1));
             premi(Qt::Key_D, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), form2->textdec());
-            premi(Qt::Key_2);
+            tastierino('2');
             // Back from O.K. past Esci to Salva preferenze, which Space ticks.
             premi(Qt::Key_Backtab, Qt::ShiftModifier);
             premi(Qt::Key_Backtab, Qt::ShiftModifier);
