@@ -9,14 +9,13 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 
 namespace cambiolo {
 
-// The focus frame: two pixels in the row name's own text colour, inside its border, so it
+// The focus frame: two pixels in the row name's own text colour just inside its border, so it
 // reads against the row as well as its text does. Drawn over the label rather than by it,
 // so the label stays a plain label; clicks go through to the row.
 class Anello : public QWidget {
