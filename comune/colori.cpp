@@ -4,6 +4,7 @@
 
 #include "contrasto.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -15,14 +16,7 @@ Rgb rgb(const QColor& colore) {
     return {colore.red(), colore.green(), colore.blue()};
 }
 
-} // namespace
-
-QColor leggibile(const QColor& sfondo, const QColor& preferito) {
-    Rgb scelto = leggibile(rgb(sfondo), rgb(preferito));
-    return QColor(scelto.r, scelto.g, scelto.b);
-}
-
-void colora(QWidget* widget, const QColor& sfondo, const QColor& testo) {
+void dipingi(QWidget* widget, const QColor& sfondo, const QColor& testo) {
     // Buttons and check boxes fill with their button colour, which the style also draws their
     // frames with: the colour forced here is the one behind their text.
     widget->setBackgroundRole(QPalette::Window);
@@ -33,9 +27,68 @@ void colora(QWidget* widget, const QColor& sfondo, const QColor& testo) {
     widget->setPalette(colori);
 }
 
+void facciadi(QWidget* widget, const QPalette& tavolozza) {
+    dipingi(widget, tavolozza.color(QPalette::Button), tavolozza.color(QPalette::ButtonText));
+}
+
+// Keeps a widget on the button face when the desktop's colour scheme changes while the
+// program runs; a colour of the program's own, given later, stops it.
+class SegueFaccia : public QObject {
+public:
+    static inline const QString nome = QStringLiteral("cambiolo-segue-faccia");
+
+    explicit SegueFaccia(QWidget* widget) : QObject(widget) {
+        setObjectName(nome);
+        widget->installEventFilter(this);
+    }
+
+    static SegueFaccia* di(const QWidget* widget) {
+        return static_cast<SegueFaccia*>(
+            widget->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly));
+    }
+
+    bool attiva = true;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        // The widget has taken the new scheme's colours, all but the two forced here.
+        if (attiva && evento->type() == QEvent::PaletteChange) {
+            auto* widget = static_cast<QWidget*>(oggetto);
+            const QPalette& colori = widget->palette();
+            QColor faccia = colori.color(QPalette::Button);
+            if (colori.color(QPalette::Window) != faccia ||
+                colori.color(QPalette::WindowText) !=
+                    leggibile(faccia, colori.color(QPalette::ButtonText))) {
+                // Forcing them sends palette changes of its own.
+                attiva = false;
+                facciadi(widget, colori);
+                attiva = true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QColor leggibile(const QColor& sfondo, const QColor& preferito) {
+    Rgb scelto = leggibile(rgb(sfondo), rgb(preferito));
+    return QColor(scelto.r, scelto.g, scelto.b);
+}
+
+void colora(QWidget* widget, const QColor& sfondo, const QColor& testo) {
+    if (auto* segue = SegueFaccia::di(widget))
+        segue->attiva = false;
+    dipingi(widget, sfondo, testo);
+}
+
 void coloraconfaccia(QWidget* widget) {
-    const QPalette& colori = widget->palette();
-    colora(widget, colori.color(QPalette::Button), colori.color(QPalette::ButtonText));
+    auto* segue = SegueFaccia::di(widget);
+    if (!segue)
+        segue = new SegueFaccia(widget);
+    segue->attiva = false;
+    facciadi(widget, widget->palette());
+    segue->attiva = true;
 }
 
 } // namespace cambiolo

@@ -25,7 +25,7 @@ QColor leggibile(const QColor& sfondo, const QColor& preferito);
 void colora(QWidget* widget, const QColor& sfondo, const QColor& testo = nero);
 
 // The system's button face, as the desktop's palette gives it, with the palette's own text
-// colour for it.
+// colour for it; followed when the desktop's colour scheme changes.
 void coloraconfaccia(QWidget* widget);
 
 } // namespace cambiolo

@@ -137,6 +137,26 @@ private Q_SLOTS:
         QVERIFY(misurato(controlla(form.get()), nome));
     }
 
+    // A scheme changed while the program runs: the rows take the new button face, the input
+    // row stays cyan, and every text still reads.
+    void converterFollowsAChangeOfScheme() {
+        avvia(tavolozzachiara());
+        for (const QPalette& tavolozza : {tavolozzascura(), tavolozzachiara()}) {
+            QApplication::setPalette(tavolozza);
+            // The windows hear of it through the event loop.
+            QTRY_COMPARE(form->palette().color(QPalette::Button),
+                         tavolozza.color(QPalette::Button));
+            QCOMPARE(form->etinome(0)->palette().color(QPalette::Window),
+                     tavolozza.color(QPalette::Button));
+            QCOMPARE(form->etival(1)->palette().color(QPalette::Window),
+                     tavolozza.color(QPalette::Button));
+            QCOMPARE(form->cornice()->palette().color(QPalette::Window),
+                     tavolozza.color(QPalette::Button));
+            QCOMPARE(form->etinome(1)->palette().color(QPalette::Window), QColor(0, 255, 255));
+            controlla(form.get());
+        }
+    }
+
     void preferencesRead_data() { tavolozze(); }
     void preferencesRead() {
         QFETCH(QPalette, tavolozza);
