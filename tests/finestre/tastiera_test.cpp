@@ -54,7 +54,8 @@ protected:
 };
 
 // What a screen reader reads where the focus is: the name of the window's focused object,
-// which must say it has the focus.
+// which must say it has the focus. The focus events themselves go out only while a screen
+// reader listens, never on the offscreen platform; the end-to-end test hears them.
 QString annunciato(QWidget* finestra) {
     QAccessibleInterface* fuoco = QAccessible::queryAccessibleInterface(finestra)->focusChild();
     if (!fuoco || !fuoco->state().focused)
