@@ -4,8 +4,6 @@
 
 #include <QObject>
 
-class QLabel;
-
 namespace cambiolo {
 
 class Form1;
@@ -27,7 +25,7 @@ private:
     bool tasto(int tasto);
     // The row whose name has the keyboard's focus, or -1.
     int rigaafuoco() const;
-    // The first (verso 1) or last (-1) shown row after `da` in that direction, or -1.
+    // The nearest shown row past `da`, going down (verso 1) or up (-1); -1 when there is none.
     int mostrata(int da, int verso) const;
     void vaia(int i);
 
