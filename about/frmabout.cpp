@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmabout.h"
 
+#include "colori.h"
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "scala.h"
@@ -33,12 +34,6 @@ QLabel* etichetta(QWidget* parent, const char* nome, const Rettangolo& posto,
     return label;
 }
 
-void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore) {
-    QPalette colori = widget->palette();
-    colori.setColor(ruolo, colore);
-    widget->setPalette(colori);
-}
-
 } // namespace
 
 FrmAbout::FrmAbout(QWidget* parent)
@@ -46,6 +41,9 @@ FrmAbout::FrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     Scala scala(this);
     setFixedSize(scala.px(larghezza), scala.px(altezza));
+    // The author's line is black, so the box keeps the desktop's background only where black
+    // reads on it (a light one), and is white on a dark desktop; its labels write in black.
+    colora(this, leggibile(nero, palette().color(QPalette::Window)), nero);
 
     auto* image1 = new ImmagineSvg(this);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -54,9 +52,8 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     etichetta(this, "lblVersion", {2160, 360, 1035, 345}, Qt::AlignRight, 8.25,
               QStringLiteral("Versione %1.%2").arg(versionemaggiore).arg(versioneminore));
-    QLabel* lbldes = etichetta(this, "lblDes", {120, 960, 3165, 405}, Qt::AlignHCenter, 8.25,
-                               QStringLiteral("Gli sviluppatori di Cambiolo\nBologna, 2026"));
-    colora(lbldes, QPalette::WindowText, Qt::black);
+    etichetta(this, "lblDes", {120, 960, 3165, 405}, Qt::AlignHCenter, 8.25,
+              QStringLiteral("Gli sviluppatori di Cambiolo\nBologna, 2026"));
     QLabel* label1 = etichetta(this, "Label1", {120, 1440, 3135, 135}, Qt::AlignHCenter, 6.75,
                                QStringLiteral("https://cambiolo.example.org"));
     // The line is a little taller than 135 twips; nothing lies below it, so it keeps its
@@ -65,9 +62,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     QLabel* email =
         etichetta(this, "email", {120, 2160, 1575, 825}, Qt::AlignLeft, 8.25,
                   QStringLiteral("Per segnalazioni o suggerimenti:\n\ninfo@example.org"));
-    email->setAutoFillBackground(true);
-    colora(email, QPalette::Window, QColor(192, 192, 192));
-    colora(email, QPalette::WindowText, Qt::black);
+    colora(email, grigio, nero);
 
     auto* command1 = new QPushButton(QStringLiteral("O.K."), this);
     command1->setObjectName(QStringLiteral("Command1"));
@@ -91,7 +86,7 @@ void FrmAbout::paintEvent(QPaintEvent* evento) {
     QPainter pittore(this);
     // A white line two pixels wide under a grey one reads as a groove cut into the face.
     pittore.fillRect(QRect(scala.px(105), scala.px(1860), scala.px(3195) - scala.px(105), 2),
-                     Qt::white);
+                     bianco);
     pittore.fillRect(QRect(scala.px(90), scala.px(1845), scala.px(3195) - scala.px(90), 1),
                      QColor(128, 128, 128));
 }

@@ -3,6 +3,7 @@
 #include "finestracalcolatrice.h"
 
 #include "calcolatrice.h"
+#include "colori.h"
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "messaggi.h"
@@ -31,10 +32,7 @@ FinestraCalcolatrice::FinestraCalcolatrice(Calcolatrice& motore, QWidget* parent
     // A fixed border with a close button only: no minimising, no maximising.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette colori = palette();
-    colori.setColor(QPalette::Window, QColor(0, 0, 128));
-    setPalette(colori);
+    colora(this, navy);
     QFont caratteri = QApplication::font();
     caratteri.setPointSizeF(9.75);
     caratteri.setBold(true);
@@ -46,11 +44,7 @@ FinestraCalcolatrice::FinestraCalcolatrice(Calcolatrice& motore, QWidget* parent
     etichetta = new QLabel(this);
     etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
     etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    etichetta->setAutoFillBackground(true);
-    QPalette ciano = etichetta->palette();
-    ciano.setColor(QPalette::Window, QColor(0, 255, 255));
-    ciano.setColor(QPalette::WindowText, Qt::black);
-    etichetta->setPalette(ciano);
+    colora(etichetta, ciano, nero);
     etichetta->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
     scala.colloca(etichetta, {120, 105, 3000, 375});
 

@@ -3,9 +3,11 @@
 #include "form1.h"
 
 #include "cliccabile.h"
+#include "colori.h"
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "messaggi.h"
+#include "navigazione.h"
 #include "preferenze.h"
 #include "scala.h"
 #include "spiegazioni.h"
@@ -24,8 +26,6 @@ namespace cambiolo {
 
 namespace {
 
-const QColor navy(0, 0, 128);
-
 QString qtesto(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
@@ -34,11 +34,8 @@ QLabel* etichetta(QWidget* parent, Qt::Alignment allineamento) {
     auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(allineamento | Qt::AlignVCenter);
-    label->setAutoFillBackground(true);
     // The button face, which printing restores after its white.
-    QPalette colori = label->palette();
-    colori.setColor(QPalette::Window, colori.color(QPalette::Button));
-    label->setPalette(colori);
+    coloraconfaccia(label);
     label->setFont(QFont(QStringLiteral("Arial")));
     return label;
 }
@@ -47,23 +44,18 @@ QLabel* etichetta(QWidget* parent, Qt::Alignment allineamento) {
 
 Form1::Form1() {
     auto* sfondo = new QWidget(this);
-    sfondo->setAutoFillBackground(true);
-    QPalette colori = sfondo->palette();
-    colori.setColor(QPalette::Window, navy);
-    sfondo->setPalette(colori);
+    colora(sfondo, navy);
     // The window itself takes the keys while no input box is shown.
     sfondo->setFocusPolicy(Qt::StrongFocus);
     sfondo->installEventFilter(this);
     setCentralWidget(sfondo);
 
     frame1 = new QFrame(sfondo);
-    frame1->setAutoFillBackground(true);
-    QPalette faccia = frame1->palette();
-    faccia.setColor(QPalette::Window, faccia.color(QPalette::Button));
-    frame1->setPalette(faccia);
+    coloraconfaccia(frame1);
 
     crearighe();
     creamenu();
+    new Navigazione(*this);
 
     text = new QLineEdit(frame1);
     text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

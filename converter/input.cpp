@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input box: choosing the input currency, the typed-key filter, and the conversion that
 // follows every change of the text.
+#include "colori.h"
 #include "conversione.h"
 #include "form1.h"
 #include "messaggi.h"
@@ -76,10 +77,10 @@ void Form1::selezionamoneta(int i) {
 }
 
 void Form1::evidenzia(int i, bool scelta) {
-    QPalette colori = etinome(i)->palette();
-    colori.setColor(QPalette::Window,
-                    scelta ? QColor(0, 255, 255) : palette().color(QPalette::Button));
-    etinome(i)->setPalette(colori);
+    if (scelta)
+        colora(etinome(i), ciano);
+    else
+        coloraconfaccia(etinome(i));
 }
 
 bool Form1::textkeypress(QKeyEvent* evento) {

@@ -3,6 +3,7 @@
 // The print command: the converter recorded in light colours, its screen colours back as soon
 // as the recording is made, then the page drawn on the default printer or, with no printer or
 // no answer from the print server, into a PDF file.
+#include "colori.h"
 #include "form1.h"
 #include "geometria.h"
 #include "messaggi.h"
@@ -28,14 +29,7 @@ namespace cambiolo {
 
 namespace {
 
-const QColor bianco(255, 255, 255);
 const QString offertapdf = QStringLiteral("La pagina può essere salvata in un file PDF.");
-
-void colora(QWidget* widget, const QColor& colore) {
-    QPalette colori = widget->palette();
-    colori.setColor(QPalette::Window, colore);
-    widget->setPalette(colori);
-}
 
 QString chiedifilepdf(QWidget* parent) {
     QFileDialog dialogo(parent, QStringLiteral("Salva la pagina come PDF"),
@@ -113,14 +107,13 @@ QPicture Form1::immaginechiara() {
     // Taken before the box hides: hiding it takes the keyboard from it.
     const bool fuoco = focusWidget() == text;
     const bool riaprire = text->isVisible();
-    const QColor faccia = palette().color(QPalette::Button);
     const QColor salvato = centralWidget()->palette().color(QPalette::Window);
     // The screen colours come back however this ends, an exception included; armed before
     // the first change, so none can be left behind.
-    auto ripristina = qScopeGuard([this, faccia, salvato, riaprire, fuoco] {
+    auto ripristina = qScopeGuard([this, salvato, riaprire, fuoco] {
         for (int i = 0; i < nmonete; ++i) {
-            colora(etival(i), faccia);
-            colora(etinome(i), faccia);
+            coloraconfaccia(etival(i));
+            coloraconfaccia(etinome(i));
         }
         if (riaprire) {
             text->show();
@@ -129,7 +122,7 @@ QPicture Form1::immaginechiara() {
             if (fuoco)
                 text->setFocus();
         }
-        colora(frame1, faccia);
+        coloraconfaccia(frame1);
         colora(centralWidget(), salvato);
     });
 
@@ -139,7 +132,7 @@ QPicture Form1::immaginechiara() {
         colora(etival(i), bianco);
         colora(etinome(i), bianco);
     }
-    colora(centralWidget(), faccia);
+    coloraconfaccia(centralWidget());
 
     // Recorded rather than grabbed: the labels' text reaches the page as text, not as pixels.
     QPicture immagine;

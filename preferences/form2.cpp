@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form2.h"
 
+#include "colori.h"
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "messaggi.h"
@@ -23,19 +24,8 @@ namespace cambiolo {
 
 namespace {
 
-const QColor ciano(0, 255, 255);
-const QColor grigio(192, 192, 192);
 // O.K. reaches as low as any control.
 const Rettangolo postook{2280, 2400, 975, 2655};
-
-void sfondo(QWidget* widget, const QColor& colore) {
-    // Buttons fill with their button colour, which the style also draws the tick box with.
-    widget->setBackgroundRole(QPalette::Window);
-    QPalette colori = widget->palette();
-    colori.setColor(QPalette::Window, colore);
-    widget->setPalette(colori);
-    widget->setAutoFillBackground(true);
-}
 
 // The decimals box holds exactly one digit, whichever way text reaches it (typing is
 // filtered before, but pasting and dropping come through here).
@@ -76,7 +66,7 @@ Form2::Form2(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Preferenze"));
-    sfondo(this, ciano);
+    colora(this, ciano);
     // The program's face, small enough for the captions to fit the narrow boxes.
     setFont(QFont(QStringLiteral("Arial"), 8));
     Scala scala(this);
@@ -89,10 +79,10 @@ Form2::Form2(QWidget* parent)
     // Created in the order the Tab key visits them.
     framechek = new QGroupBox(this);
     scala.colloca(framechek, Rettangolo{120, 960, 2055, 4095});
-    sfondo(framechek, palette().color(QPalette::Button));
+    coloraconfaccia(framechek);
     for (int i = 0; i < nmonete; ++i) {
         auto* check = new Spunta(framechek);
-        sfondo(check, grigio);
+        colora(check, grigio);
         scala.colloca(check, Rettangolo{120, 120 + 240.0 * i, 1815, 255});
         checks[static_cast<size_t>(i)] = check;
     }
@@ -108,7 +98,7 @@ Form2::Form2(QWidget* parent)
 
     framedec = new QGroupBox(QStringLiteral("&Decimali"), this);
     scala.colloca(framedec, Rettangolo{2280, 240, 975, 615});
-    sfondo(framedec, palette().color(QPalette::Button));
+    coloraconfaccia(framedec);
     testo = new QLineEdit(framedec);
     testo->setAlignment(Qt::AlignCenter);
     testo->setValidator(new UnaCifra(testo));
@@ -116,7 +106,7 @@ Form2::Form2(QWidget* parent)
     scala.colloca(testo, Rettangolo{120, 240, 735, 285});
 
     salvare = new Spunta(QStringLiteral("Salva preferenze"), this);
-    sfondo(salvare, ciano);
+    colora(salvare, ciano);
     scala.colloca(salvare, Rettangolo{2280, 960, 1095, 495});
 
     bottone(this, 2, QStringLiteral("&Esci"), Rettangolo{2280, 1560, 975, 615});
