@@ -5,21 +5,14 @@
 // back exactly as they were.
 #include "form1.h"
 #include "geometria.h"
-#include "messaggi.h"
+#include "stampante.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <cups/cups.h>
-#include <dlfcn.h>
-#include <memory>
-#include <optional>
 
 namespace cambiolo {
 
@@ -31,17 +24,6 @@ void colora(QWidget* widget, const QColor& colore) {
     QPalette colori = widget->palette();
     colori.setColor(QPalette::Window, colore);
     widget->setPalette(colori);
-}
-
-QString chiedifilepdf(QWidget* parent) {
-    QFileDialog dialogo(parent, QStringLiteral("Salva la pagina come PDF"),
-                        QDir::current().filePath(QStringLiteral("cambiolo.pdf")),
-                        QStringLiteral("Documenti PDF (*.pdf)"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
-    return dialogo.selectedFiles().constFirst();
 }
 
 // The page, the same for the printer and for a PDF file: the window's client area with its
@@ -64,48 +46,15 @@ bool stampapagina(QWidget* finestra, QPrinter& stampante) {
     return pittore.end() && stampante.printerState() != QPrinter::Error;
 }
 
-// Why the print server refused this thread's last request; nothing when it took it. Read from
-// the CUPS library Qt's print plugin has loaded: linked into the program, the library and the
-// TLS and Kerberos libraries it needs would load at every start, only to be read here.
-std::optional<QString> rifiutocups() {
-    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (!cups)
-        return std::nullopt; // Qt printed without CUPS: there is no answer to read
-    auto errore = reinterpret_cast<decltype(&cupsLastError)>(dlsym(cups, "cupsLastError"));
-    auto testo =
-        reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(cups, "cupsLastErrorString"));
-    std::optional<QString> motivo;
-    if (errore && testo && errore() >= IPP_STATUS_REDIRECTION_OTHER_SITE)
-        motivo = QString::fromUtf8(testo());
-    dlclose(cups);
-    return motivo;
-}
-
 } // namespace
 
 void Form1::stampa() {
     // Taken before any dialog: while one is open the converter has no focus of its own.
     const bool fuoco = focusWidget() == text;
     // Where the page goes is settled first, so no question is asked over a recoloured window.
-    QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    std::unique_ptr<QPrinter> stampante;
-    QString filepdf;
-    if (predefinita.isNull()) {
-        messaggio(this,
-                  QStringLiteral("Nessuna stampante disponibile.\n"
-                                 "La pagina può essere salvata in un file PDF."),
-                  QMessageBox::Warning);
-        filepdf = chiedifilepdf(this);
-        if (filepdf.isEmpty())
-            return;
-        stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        stampante->setOutputFormat(QPrinter::PdfFormat);
-        stampante->setOutputFileName(filepdf);
-    } else {
-        stampante = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
-    }
-    stampante->setDocName(QStringLiteral("Cambiolo"));
-    stampante->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    Stampante stampante;
+    if (!stampante.scegli(this, QStringLiteral("Cambiolo")))
+        return;
 
     riprendi = false;
     if (text->isVisible()) {
@@ -121,16 +70,7 @@ void Form1::stampa() {
     const QColor salvato = centralWidget()->palette().color(QPalette::Window);
     colora(centralWidget(), faccia);
 
-    bool riuscita = stampapagina(centralWidget(), *stampante);
-    // Qt hands the page to CUPS without looking at the answer; the answer is still this
-    // thread's last CUPS status.
-    QString motivo;
-    if (riuscita && filepdf.isEmpty()) {
-        if (auto rifiuto = rifiutocups()) {
-            riuscita = false;
-            motivo = *rifiuto;
-        }
-    }
+    bool riuscita = stampapagina(centralWidget(), stampante.printer());
 
     for (int i = 0; i < nmonete; ++i) {
         colora(etival(i), faccia);
@@ -147,19 +87,7 @@ void Form1::stampa() {
     colora(frame1, faccia);
     colora(centralWidget(), salvato);
 
-    if (riuscita)
-        return;
-    if (filepdf.isEmpty()) {
-        messaggio(this,
-                  QStringLiteral("Impossibile stampare su %1.").arg(predefinita.printerName()) +
-                      (motivo.isEmpty() ? QString() : QStringLiteral("\n") + motivo),
-                  QMessageBox::Critical);
-    } else {
-        messaggio(this,
-                  QStringLiteral("Impossibile salvare il file PDF:\n%1")
-                      .arg(QDir::toNativeSeparators(filepdf)),
-                  QMessageBox::Critical);
-    }
+    stampante.concludi(this, riuscita);
 }
 
 } // namespace cambiolo
