@@ -311,9 +311,12 @@ std::string testoeuro(std::int64_t centesimi) {
     return testocifra({centesimi, 2});
 }
 
+std::string_view nomemese(int numero) {
+    return nomimesi[static_cast<std::size_t>(std::clamp(numero, 1, 12) - 1)];
+}
+
 std::string testomese(int m) {
-    return std::string(nomimesi[static_cast<std::size_t>(m % 12)]) + " " +
-           std::to_string(annodi(m));
+    return std::string(nomemese(numerodi(m))) + " " + std::to_string(annodi(m));
 }
 
 namespace {

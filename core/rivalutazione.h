@@ -114,6 +114,7 @@ std::optional<int> leggianno(std::string_view testo);
 std::string testocifra(Cifra c); // {1082, 3} -> "1,082"; grouped: {1234567, 2} -> "12.345,67"
 std::string testoeuro(std::int64_t centesimi); // 139702 -> "1.397,02"
 std::string testomese(int m);                  // "marzo 1986"
+std::string_view nomemese(int numero);         // 3 -> "marzo"
 
 // The calculation sheet ("prospetto"), a label and a value a line: the euro amount and the
 // coefficient first, then the method, the amount, the period, what the coefficient is made of,
