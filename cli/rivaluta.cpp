@@ -83,15 +83,10 @@ QString rifiuto(const Rivalutazione& r) {
                               "solo lire ed euro (le altre valute si convertono soltanto, al "
                               "cambio fisso)");
     case EsitoRivalutazione::FuoriPeriodo:
-        return (r.metodo == Metodo::Legale ? QStringLiteral("mese fuori dai dati: i mesi vanno da ")
-                                           : QStringLiteral("anno fuori dai dati: gli anni vanno "
-                                                            "dal ")) +
-               testodata(r.periodo.primo, r.metodo) +
-               (r.metodo == Metodo::Storico ? QStringLiteral(" al ")
-                : QStringLiteral("aeiou").contains(qtesto(testomese(r.periodo.ultimo)).front())
-                    ? QStringLiteral(" ad ")
-                    : QStringLiteral(" a ")) +
-               testodata(r.periodo.ultimo, r.metodo);
+        return (r.metodo == Metodo::Legale
+                    ? QStringLiteral("mese fuori dai dati: i mesi vanno ")
+                    : QStringLiteral("anno fuori dai dati: gli anni vanno ")) +
+               qtesto(testoperiodo(r.periodo, r.metodo));
     case EsitoRivalutazione::OrdineInverso:
         return QStringLiteral("A (%1) precede DA (%2)")
             .arg(testodata(r.a, r.metodo), testodata(r.da, r.metodo));

@@ -319,6 +319,15 @@ std::string testomese(int m) {
     return std::string(nomemese(numerodi(m))) + " " + std::to_string(annodi(m));
 }
 
+std::string testoperiodo(Periodo p, Metodo metodo) {
+    if (metodo == Metodo::Storico)
+        return "dal " + std::to_string(p.primo) + " al " + std::to_string(p.ultimo);
+    std::string fine = testomese(p.ultimo);
+    // "ad" before a vowel: ad agosto, ad aprile, ad ottobre.
+    bool vocale = std::string_view("aeiou").find(fine.front()) != std::string_view::npos;
+    return "da " + testomese(p.primo) + (vocale ? " ad " : " a ") + fine;
+}
+
 namespace {
 
 // An amount as given, with all its decimals and no margin: "2.500.000", "1.936,27".

@@ -115,6 +115,8 @@ std::string testocifra(Cifra c); // {1082, 3} -> "1,082"; grouped: {1234567, 2} 
 std::string testoeuro(std::int64_t centesimi); // 139702 -> "1.397,02"
 std::string testomese(int m);                  // "marzo 1986"
 std::string_view nomemese(int numero);         // 3 -> "marzo"
+// The range the data cover: "da gennaio 1947 ad agosto 2026", "dal 1861 al 2025".
+std::string testoperiodo(Periodo p, Metodo metodo);
 
 // The calculation sheet ("prospetto"), a label and a value a line: the euro amount and the
 // coefficient first, then the method, the amount, the period, what the coefficient is made of,

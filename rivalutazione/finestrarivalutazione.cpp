@@ -42,11 +42,9 @@ QString testodata(int t, Metodo metodo) {
 QString motivo(const Rivalutazione& r) {
     switch (r.esito) {
     case EsitoRivalutazione::FuoriPeriodo:
-        return (r.metodo == Metodo::Legale ? QStringLiteral("Mese fuori dai dati: da ")
-                                           : QStringLiteral("Anno fuori dai dati: dal ")) +
-               testodata(r.periodo.primo, r.metodo) +
-               (r.metodo == Metodo::Legale ? QStringLiteral(" a ") : QStringLiteral(" al ")) +
-               testodata(r.periodo.ultimo, r.metodo) + QStringLiteral(".");
+        return (r.metodo == Metodo::Legale ? QStringLiteral("Mese fuori dai dati: ")
+                                           : QStringLiteral("Anno fuori dai dati: ")) +
+               qtesto(testoperiodo(r.periodo, r.metodo)) + QStringLiteral(".");
     case EsitoRivalutazione::OrdineInverso:
         return QStringLiteral("La data finale precede quella iniziale.");
     case EsitoRivalutazione::TroppoGrande:
@@ -298,7 +296,7 @@ void FinestraRivalutazione::aggiorna() {
     disegnaandamento(grafico->chart(), punti, m);
     // What the chart shows, for whoever cannot see it.
     grafico->setAccessibleDescription(
-        QStringLiteral("Da %1 nel %2 a %3 euro nel %4")
+        QStringLiteral("Valore in euro: %1 a %2, %3 a %4")
             .arg(qtesto(testoeuro(punti.front().second)), testodata(r.da, m),
                  qtesto(testoeuro(punti.back().second)), testodata(r.a, m)));
     pulsantecopia->setEnabled(true);

@@ -228,6 +228,11 @@ TEST(Testi, ItalianFigures) {
     EXPECT_EQ(testocifra({1234567, 0}), "1.234.567");
     EXPECT_EQ(testomese(m("1986-03")), "marzo 1986");
     EXPECT_EQ(testomese(m("2026-08")), "agosto 2026");
+    EXPECT_EQ(testoperiodo(periodo(Metodo::Legale), Metodo::Legale),
+              "da gennaio 1947 ad agosto 2026");
+    EXPECT_EQ(testoperiodo({mese(1990, 1), mese(1999, 12)}, Metodo::Legale),
+              "da gennaio 1990 a dicembre 1999");
+    EXPECT_EQ(testoperiodo(periodo(Metodo::Storico), Metodo::Storico), "dal 1861 al 2025");
 }
 
 struct CasoLettura {
