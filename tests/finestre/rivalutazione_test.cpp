@@ -222,16 +222,20 @@ private Q_SLOTS:
         periodo(&f, 1, 1993, 1, 1995);
         auto visto = std::make_shared<MessaggioVisto>();
         const QString filepdf = cartella.percorso(QStringLiteral("prospetto.pdf"));
-        quandomodale([visto, filepdf](QWidget* modale) {
+        quandomodale([visto](QWidget* modale) {
             auto* scatola = qobject_cast<QMessageBox*>(modale);
             if (!scatola)
                 return;
             visto->testo = scatola->text();
-            quandomodale([filepdf](QWidget* modale) {
+            quandomodale([](QWidget* modale) {
                 if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
-                    QWidget* campo = dialogo->focusWidget();
+                    // The name field itself, as the dialog may not have the keyboard yet on a
+                    // busy machine; a name relative to the working folder, so no completion
+                    // list takes the Enter.
+                    auto* campo = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(campo);
                     QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(campo, filepdf);
+                    QTest::keyClicks(campo, QStringLiteral("prospetto.pdf"));
                     QTest::keyClick(campo, Qt::Key_Return);
                 }
             });
