@@ -18,3 +18,6 @@ icona=$(chiave Icon)
 test -x "$albero/usr/bin/$programma" || { echo "Exec=$programma is not installed"; exit 1; }
 test -f "$albero/usr/share/icons/hicolor/scalable/apps/$icona.svg" ||
     { echo "Icon=$icona is not in the hicolor theme"; exit 1; }
+# The revaluation window's module, which the program loads from the library folder.
+find "$albero/usr" -path '*/cambiolo/rivalutazione.so' | grep -q . ||
+    { echo "the revaluation module is not installed"; exit 1; }
