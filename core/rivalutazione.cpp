@@ -398,6 +398,9 @@ std::vector<std::pair<std::string, std::string>> prospetto(const Rivalutazione& 
                                         (lire ? " (lire rivalutate, poi convertite)" : ""));
     righe.emplace_back("Fonte", (r.metodo == Metodo::Legale
                                      ? "Istat, indici FOI e coefficienti di raccordo; "
+                                 : r.annoriferimento == annoderivato
+                                     ? "Istat, Il valore della moneta in Italia (coefficienti in "
+                                       "valori del 2025 calcolati dagli indici FOI); "
                                      : "Istat, Il valore della moneta in Italia; ") +
                                     testoultimo(r));
     return righe;

@@ -152,6 +152,15 @@ FinestraRivalutazione::FinestraRivalutazione(std::optional<double> valore, int r
     aggiungi(QStringLiteral("&A:"), a.mese, a.anno);
     modulo->addRow(new QLabel(QStringLiteral("Risultato:"), this), esito);
 
+    // The attribution the data's licence asks for, with how far they go.
+    auto* fonte =
+        new QLabel(QStringLiteral("Fonte: Istat. Mesi %1; anni %2.")
+                       .arg(qtesto(testoperiodo(periodo(Metodo::Legale), Metodo::Legale)),
+                            qtesto(testoperiodo(periodo(Metodo::Storico), Metodo::Storico))),
+                   this);
+    fonte->setObjectName(QStringLiteral("fonte"));
+    fonte->setWordWrap(true);
+
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(avviso);
     sinistra->addLayout(modulo);
@@ -161,6 +170,7 @@ FinestraRivalutazione::FinestraRivalutazione(std::optional<double> valore, int r
     corpo->addWidget(grafico, 4);
     auto* tutto = new QVBoxLayout(this);
     tutto->addLayout(corpo, 1);
+    tutto->addWidget(fonte);
     tutto->addWidget(pulsanti);
 
     setTabOrder(importo, valuta);

@@ -149,6 +149,9 @@ private Q_SLOTS:
         QVERIFY(avviso->text().contains(QStringLiteral("prezzi italiani")));
         QCOMPARE(trova<QLineEdit>(&f, "importo")->text(), QString());
         QCOMPARE(trova<QComboBox>(&f, "valuta")->currentText(), QStringLiteral("Lire italiane"));
+        QCOMPARE(trova<QLabel>(&f, "fonte")->text(),
+                 QStringLiteral("Fonte: Istat. Mesi da gennaio 1947 ad agosto 2026; anni dal "
+                                "1861 al 2025."));
         FinestraRivalutazione lire(1000, 1);
         QVERIFY(trova<QLabel>(&lire, "avviso")->isHidden());
     }
