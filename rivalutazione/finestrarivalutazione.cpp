@@ -148,8 +148,8 @@ FinestraRivalutazione::FinestraRivalutazione(std::optional<double> valore, int r
     };
     aggiungi(QStringLiteral("&Importo:"), importo, valuta);
     aggiungi(QStringLiteral("&Metodo:"), metodo, nullptr);
-    aggiungi(QStringLiteral("&Da:"), da.mese, da.anno);
-    aggiungi(QStringLiteral("&A:"), a.mese, a.anno);
+    da.etichetta = aggiungi(QStringLiteral("&Da:"), da.mese, da.anno);
+    a.etichetta = aggiungi(QStringLiteral("&A:"), a.mese, a.anno);
     modulo->addRow(new QLabel(QStringLiteral("Risultato:"), this), esito);
 
     // The attribution the data's licence asks for, with how far they go.
@@ -216,7 +216,7 @@ FinestraRivalutazione::FinestraRivalutazione(std::optional<double> valore, int r
 }
 
 FinestraRivalutazione::SceltaData FinestraRivalutazione::creadata(const QString& nome) {
-    SceltaData s{new QComboBox(this), new QSpinBox(this)};
+    SceltaData s{new QComboBox(this), new QSpinBox(this), nullptr};
     s.mese->setObjectName(QStringLiteral("mese") + nome);
     s.anno->setObjectName(QStringLiteral("anno") + nome);
     const QString quale =
@@ -256,6 +256,7 @@ void FinestraRivalutazione::cambiametodo() {
         const QSignalBlocker ferma(s->anno);
         s->anno->setRange(anni.primo, anni.ultimo);
         s->mese->setVisible(m == Metodo::Legale);
+        s->etichetta->setBuddy(m == Metodo::Legale ? static_cast<QWidget*>(s->mese) : s->anno);
     }
     // The end follows to the latest month or year unless the user moved it.
     if (m == Metodo::Storico && a.anno->value() > p.ultimo)

@@ -49,6 +49,8 @@ private:
     struct SceltaData {
         QComboBox* mese;
         QSpinBox* anno;
+        // Its mnemonic goes to the month, or to the year when months are hidden.
+        QLabel* etichetta;
     };
     SceltaData creadata(const QString& nome);
     void cambiametodo();

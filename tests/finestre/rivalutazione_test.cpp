@@ -105,6 +105,10 @@ private Q_SLOTS:
         f.show();
         scegli(trova<QComboBox>(&f, "metodo"), 1);
         QVERIFY(!trova<QComboBox>(&f, "meseda")->isVisible());
+        // The labels' keys reach the years once the months are hidden.
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), trova<QSpinBox>(&f, "annoda"));
         scriviin(trova<QSpinBox>(&f, "annoda"), 2002);
         scriviin(trova<QSpinBox>(&f, "annoa"), 2014);
         QCOMPARE(esito(&f), QStringLiteral("64,47 EUR (solo informativo)"));
