@@ -92,6 +92,8 @@ void Form1::creamenu() {
     imposta->addSeparator();
     impcalcola =
         voce(imposta, QStringLiteral("&Calcolatrice"), QKeySequence(Qt::Key_F5), &Form1::calcola);
+    imprivaluta =
+        voce(imposta, QStringLiteral("&Rivalutazione"), QKeySequence(Qt::Key_F6), &Form1::rivaluta);
     imposta->addSeparator();
     impesci =
         voce(imposta, QStringLiteral("&Esci"), QKeySequence(Qt::CTRL | Qt::Key_X), &QWidget::close);

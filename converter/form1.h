@@ -54,6 +54,8 @@ public:
     void calcola();
     // The preferences command: the dialog, then the choices applied and perhaps saved.
     void scelta();
+    // The revaluation command: what a lire or euro amount is worth today by the Istat indices.
+    void rivaluta();
 
     // What tests and the other windows read of the converter.
     QLineEdit* casella() const { return text; }
@@ -71,6 +73,7 @@ public:
     QAction* impiccolo = nullptr;
     QAction* impstampa = nullptr;
     QAction* impcalcola = nullptr;
+    QAction* imprivaluta = nullptr;
     QAction* impesci = nullptr;
     QAction* imp2 = nullptr;
 

@@ -23,3 +23,6 @@ for lingua in "" it/; do
     test -f "$albero/usr/share/man/${lingua}man1/$programma.1" ||
         { echo "$programma has no manual page in ${lingua}man1"; exit 1; }
 done
+# The revaluation window's module, which the program loads from the library folder.
+find "$albero/usr" -path '*/cambiolo/rivalutazione.so' | grep -q . ||
+    { echo "the revaluation module is not installed"; exit 1; }
