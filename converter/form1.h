@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calcolatrice.h"
+#include "casella.h"
 #include "importo.h"
 #include "valute.h"
 
@@ -12,11 +13,14 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 
 namespace cambiolo {
 
+class Etival;
 class ImmagineSvg;
+
+// The converter's menu commands.
+enum class Voce { Azzera, Nascondi, Preferenze, Micro, Stampa, Calcolatrice, Esci, Info };
 
 // The converter: one row per currency (flag, name, amount) and the input box that lies over
 // the amount of the input currency.
@@ -29,15 +33,54 @@ public:
     // file cannot be read, and then the window stays hidden.
     bool avvio();
 
+    // What tests and the other windows read of the converter.
+    QLineEdit* casella() const { return text; }
+    QLabel* etinome(int i) const { return righe[static_cast<size_t>(i)].etinome; }
+    QLabel* etival(int i) const;
+    ImmagineSvg* bandiera(int i) const { return righe[static_cast<size_t>(i)].flag; }
+    QFrame* cornice() const { return frame1; }
+    int monetascelta() const { return monetasel; }
+    // The hidden marker of currency i, which the rows' visibility follows.
+    bool nascosta(int i) const { return nascoste[static_cast<size_t>(i)]; }
+    // The menu item of a command, as the user finds it in the menu.
+    QAction* voce(Voce v) const;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    // One currency's row: the three controls answer the same clicks and tooltip.
+    struct RigaMoneta {
+        ImmagineSvg* flag = nullptr;
+        QLabel* etinome = nullptr;
+        Etival* etival = nullptr;
+
+        std::array<QWidget*, 3> controlli() const;
+    };
+
+    void creamenu();
+    void crearighe();
+    void creacasella();
+
     void disponi();
     void disponitesto();
     void selezionamoneta(int i);
+    void textchange();
     void azzera();
     void nascondiinput();
     void primaclicca();
     void micro();
+    // The next shown currency after the input one (verso 1) or the one before (-1).
+    void tabulazione(int verso);
+    void evidenzia(int i, bool scelta);
+    int contavisibili() const;
     // A pasted or dropped text becomes the input when it reads whole as an amount.
     void incolla(const QString& testo);
+    // The input box's context menu, whose paste reads the text as Ctrl+V does.
+    void menucasella(const QPoint& dove);
     // The copy menu of row i, at a point of the screen.
     void menucopia(int i, const QPoint& dove);
     // The print command: a light image of the window on the default printer, or in a PDF file
@@ -50,15 +93,9 @@ public:
     // The preferences command: the dialog, then the choices applied and perhaps saved.
     void scelta();
 
-    // What tests and the other windows read of the converter.
-    QLineEdit* casella() const { return text; }
-    QLabel* etinome(int i) const { return etinomi[static_cast<size_t>(i)]; }
-    QLabel* etival(int i) const { return etivali[static_cast<size_t>(i)]; }
-    ImmagineSvg* bandiera(int i) const { return flag[static_cast<size_t>(i)]; }
-    QFrame* cornice() const { return frame1; }
-    int monetascelta() const { return monetasel; }
-    // The hidden marker of currency i, which the rows' visibility follows.
-    bool nascosta(int i) const { return nascoste[static_cast<size_t>(i)]; }
+    QFrame* frame1 = nullptr;
+    std::array<RigaMoneta, nmonete> righe{};
+    Casella* text = nullptr;
 
     QAction* impazzera = nullptr;
     QAction* impnascondi = nullptr;
@@ -68,32 +105,6 @@ public:
     QAction* impcalcola = nullptr;
     QAction* impesci = nullptr;
     QAction* imp2 = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
-private:
-    void creamenu();
-    void crearighe();
-    void textchange();
-    bool textkeypress(QKeyEvent* evento);
-    // The next shown currency after the input one (verso 1) or the one before (-1).
-    void tabulazione(int verso);
-    void evidenzia(int i, bool scelta);
-    int contavisibili() const;
-    // Row i's picture, name and amount: the three answer the same clicks and tooltip.
-    std::array<QWidget*, 3> controlli(int i) const;
-    // The input box's context menu, whose paste reads the text as Ctrl+V does.
-    void menucasella(const QPoint& dove);
-
-    QFrame* frame1 = nullptr;
-    std::array<ImmagineSvg*, nmonete> flag{};
-    std::array<QLabel*, nmonete> etinomi{};
-    std::array<QLabel*, nmonete> etivali{};
-    QLineEdit* text = nullptr;
 
     // Hidden markers: true where the currency's row is not shown.
     std::array<bool, nmonete> nascoste{};

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTest::keyClick(form->casella(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form->casella()->text(), casella);
         QCOMPARE(form->etival(0)->text(), euro);
-        QVERIFY(form->impazzera->isEnabled());
+        QVERIFY(form->voce(Voce::Azzera)->isEnabled());
     }
 
     void nonsenseIsRefusedWhole_data() {

@@ -73,9 +73,9 @@ private Q_SLOTS:
         QCOMPARE(form->etinome(6)->toolTip(),
                  QStringLiteral("Cliccare qui per immettere il valore in Sterline irlandesi "
                                 "(= Euro / 0,787564)"));
-        QVERIFY(!form->impazzera->isEnabled());
-        QVERIFY(!form->impnascondi->isEnabled());
-        QVERIFY(form->impscelta->isEnabled() && form->impiccolo->isEnabled());
+        QVERIFY(!form->voce(Voce::Azzera)->isEnabled());
+        QVERIFY(!form->voce(Voce::Nascondi)->isEnabled());
+        QVERIFY(form->voce(Voce::Preferenze)->isEnabled() && form->voce(Voce::Micro)->isEnabled());
     }
 
     void typedAmountConvertsEveryRow() {
@@ -84,13 +84,13 @@ private Q_SLOTS:
         QVERIFY(form->casella()->isVisible());
         QCOMPARE(form->casella()->geometry(), form->etival(1)->geometry());
         QCOMPARE(sfondo(form->etinome(1)), ciano);
-        QVERIFY(form->impnascondi->isEnabled());
+        QVERIFY(form->voce(Voce::Nascondi)->isEnabled());
         QTest::keyClicks(form->casella(), QStringLiteral("1000"));
         QCOMPARE(form->etival(0)->text(), QStringLiteral("0,516457 "));
         QCOMPARE(form->etival(1)->text(), QStringLiteral("1.000 "));
         QCOMPARE(form->etival(2)->text(), QStringLiteral("20,83382 "));
         QCOMPARE(form->etival(10)->text(), QStringLiteral("103,540312 "));
-        QVERIFY(form->impazzera->isEnabled());
+        QVERIFY(form->voce(Voce::Azzera)->isEnabled());
     }
 
     void keyFilter_data() {
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QTest::keyClick(form->casella(), Qt::Key_Escape);
         QCOMPARE(form->casella()->text(), QString());
         QCOMPARE(importi(), QStringList(nmonete, QString()));
-        QVERIFY(form->impazzera->isEnabled());
+        QVERIFY(form->voce(Voce::Azzera)->isEnabled());
     }
 
     void tabCyclesThroughShownRows() {
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(!form->casella()->isVisible());
         QCOMPARE(form->etival(2)->text(), QStringLiteral("7 "));
         QCOMPARE(sfondo(form->etinome(2)), form->palette().color(QPalette::Button));
-        QVERIFY(!form->impnascondi->isEnabled());
+        QVERIFY(!form->voce(Voce::Nascondi)->isEnabled());
 
         scegli(2);
         QTest::mouseClick(form->cornice(), Qt::LeftButton, {}, QPoint(2, 2));
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QTest::keyClick(form->casella(), Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(importi(), QStringList(nmonete, QString()));
         QCOMPARE(form->casella()->text(), QString());
-        QVERIFY(!form->impazzera->isEnabled());
+        QVERIFY(!form->voce(Voce::Azzera)->isEnabled());
 
         QTest::keyClicks(form->casella(), QStringLiteral("55"));
         form->casella()->selectAll();
@@ -227,12 +227,12 @@ private Q_SLOTS:
         QTest::keyClick(form.get(), Qt::Key_F4);
         QTRY_COMPARE(form->frameGeometry().width(), scala.px(5400));
         QTRY_COMPARE(form->frameGeometry().height(), altezza(5400));
-        QCOMPARE(form->impiccolo->text(), QStringLiteral("&Dimensioni originarie"));
+        QCOMPARE(form->voce(Voce::Micro)->text(), QStringLiteral("&Dimensioni originarie"));
 
         QTest::keyClick(form.get(), Qt::Key_F4);
         QTRY_COMPARE(form->frameGeometry().width(), scala.px(8400));
         QTRY_COMPARE(form->frameGeometry().height(), altezza(8400));
-        QCOMPARE(form->impiccolo->text(), QStringLiteral("&Micro"));
+        QCOMPARE(form->voce(Voce::Micro)->text(), QStringLiteral("&Micro"));
 
         form->resize(scala.px(3000), 100);
         QTRY_COMPARE(form->frameGeometry().width(), scala.px(5400));
@@ -252,11 +252,11 @@ private Q_SLOTS:
     void maximisedFillsTheScreenAndDisablesMicro() {
         avvia();
         form->showMaximized();
-        QTRY_VERIFY(!form->impiccolo->isEnabled());
+        QTRY_VERIFY(!form->voce(Voce::Micro)->isEnabled());
         QTRY_COMPARE(form->cornice()->width(),
                      form->centralWidget()->width() - Scala(form.get()).px(350));
         form->showNormal();
-        QTRY_VERIFY(form->impiccolo->isEnabled());
+        QTRY_VERIFY(form->voce(Voce::Micro)->isEnabled());
     }
 };
 

@@ -199,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(form->casella()->isVisible(), !inputnascosto);
         QCOMPARE(form->etinome(3)->palette().color(QPalette::Window),
                  inputnascosto ? form->palette().color(QPalette::Button) : ciano);
-        QCOMPARE(form->impnascondi->isEnabled(), !inputnascosto);
+        QCOMPARE(form->voce(Voce::Nascondi)->isEnabled(), !inputnascosto);
         if (!inputnascosto)
             QCOMPARE(form->casella()->geometry(), form->etival(3)->geometry());
     }

@@ -267,8 +267,8 @@ private:
             break;
         }
         case 2: { // Azzera, Nascondi or Micro, when the menu offers it
-            QAction* voce =
-                uno(std::vector<QAction*>{form.impazzera, form.impnascondi, form.impiccolo});
+            QAction* voce = uno(std::vector<QAction*>{
+                form.voce(Voce::Azzera), form.voce(Voce::Nascondi), form.voce(Voce::Micro)});
             annota(QStringLiteral("menu %1%2")
                        .arg(voce->text(), voce->isEnabled() ? "" : " (disabled)"));
             if (voce->isEnabled())
@@ -277,15 +277,15 @@ private:
         }
         case 3:
             annota(QStringLiteral("menu Calcolatrice"));
-            form.impcalcola->trigger();
+            form.voce(Voce::Calcolatrice)->trigger();
             break;
         case 4:
             annota(QStringLiteral("menu Preferenze"));
-            form.impscelta->trigger();
+            form.voce(Voce::Preferenze)->trigger();
             break;
         case 5:
             annota(QStringLiteral("menu Info"));
-            form.imp2->trigger();
+            form.voce(Voce::Info)->trigger();
             break;
         case 6: { // the navy background (hides the box), or Frame1's empty corner (nothing)
             bool navy = tra(2) == 0;

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(QFile(cartella.percorso(QStringLiteral("pagina.pdf"))).size() > 0);
 
         quandomodale([](QWidget* modale) { QTest::keyClick(modale, Qt::Key_Return); });
-        form->imp2->trigger();
+        form->voce(Voce::Info)->trigger();
 
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
