@@ -22,19 +22,23 @@ class AppuntiTest : public QObject {
     std::unique_ptr<CartellaDiLavoro> cartella;
     std::unique_ptr<Form1> form;
 
-    // Triggers the item of the context menu that has just popped up.
-    static void scegli(const QString& voce) {
+    // Triggers the item of the context menu that has just popped up; false, with the reason
+    // logged, when there is no such menu or enabled item.
+    [[nodiscard]] static bool scegli(const QString& voce) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
+        if (!menu) {
+            qWarning("no context menu is open");
+            return false;
+        }
         for (QAction* azione : menu->actions()) {
-            if (azione->text().remove('&') == voce) {
-                QVERIFY(azione->isEnabled());
+            if (azione->text().remove('&') == voce && azione->isEnabled()) {
                 azione->trigger();
                 menu->close();
-                return;
+                return true;
             }
         }
-        QFAIL(qPrintable("no menu item " + voce));
+        qWarning("no enabled menu item %s", qPrintable(voce));
+        return false;
     }
 
     static void menucontestuale(QWidget* widget) {
@@ -109,7 +113,7 @@ private Q_SLOTS:
     void contextMenuAndDropPasteTheSameWay() {
         QApplication::clipboard()->setText(QStringLiteral("Lit. 2.000"));
         menucontestuale(form->casella());
-        scegli(QStringLiteral("Incolla"));
+        QVERIFY(scegli(QStringLiteral("Incolla")));
         QCOMPARE(form->casella()->text(), QStringLiteral("2000"));
 
         QMimeData dati;
@@ -127,15 +131,15 @@ private Q_SLOTS:
         QTest::keyClicks(form->casella(), QStringLiteral("1"));
 
         menucontestuale(form->etival(1));
-        scegli(QStringLiteral("Copia importo"));
+        QVERIFY(scegli(QStringLiteral("Copia importo")));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.936,27"));
 
         menucontestuale(form->bandiera(1));
-        scegli(QStringLiteral("Copia numero"));
+        QVERIFY(scegli(QStringLiteral("Copia numero")));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1936,27"));
 
         menucontestuale(form->etinome(6));
-        scegli(QStringLiteral("Copia tutte le righe"));
+        QVERIFY(scegli(QStringLiteral("Copia tutte le righe")));
         QStringList righe = QApplication::clipboard()->text().split('\n');
         QCOMPARE(righe.size(), nmonete);
         QCOMPARE(righe[0], QStringLiteral("Euro\t1"));

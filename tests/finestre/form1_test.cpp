@@ -32,11 +32,12 @@ class Form1Test : public QObject {
     std::unique_ptr<CartellaDiLavoro> cartella;
     std::unique_ptr<Form1> form;
 
-    void avvia(const QByteArray& preferenze = {}) {
+    // False when the converter did not start: the test stops at the caller's QVERIFY.
+    [[nodiscard]] bool avvia(const QByteArray& preferenze = {}) {
         if (!preferenze.isNull())
             scrivipreferenze(preferenze);
         form = avviaform1();
-        QVERIFY(form);
+        return form != nullptr;
     }
 
     void scegli(int riga) { QTest::mouseClick(form->etinome(riga), Qt::LeftButton); }
@@ -56,7 +57,7 @@ private Q_SLOTS:
     }
 
     void startsWithEmptyRowsAndTooltips() {
-        avvia();
+        QVERIFY(avvia());
         QCOMPARE(form->windowTitle(), QStringLiteral("Cambiolo 2.0"));
         QVERIFY(!form->casella()->isVisible());
         QCOMPARE(importi(), QStringList(nmonete, QString()));
@@ -79,7 +80,7 @@ private Q_SLOTS:
     }
 
     void typedAmountConvertsEveryRow() {
-        avvia();
+        QVERIFY(avvia());
         QTest::mouseClick(form->etival(1), Qt::LeftButton);
         QVERIFY(form->casella()->isVisible());
         QCOMPARE(form->casella()->geometry(), form->etival(1)->geometry());
@@ -112,14 +113,14 @@ private Q_SLOTS:
     void keyFilter() {
         QFETCH(QString, tasti);
         QFETCH(QString, testo);
-        avvia();
+        QVERIFY(avvia());
         scegli(0);
         QTest::keyClicks(form->casella(), tasti);
         QCOMPARE(form->casella()->text(), testo);
     }
 
     void commaInSelectedTextStillCounts() {
-        avvia();
+        QVERIFY(avvia());
         scegli(0);
         QTest::keyClicks(form->casella(), QStringLiteral("12,5"));
         form->casella()->selectAll();
@@ -128,7 +129,7 @@ private Q_SLOTS:
     }
 
     void escEmptiesTheBoxAndTheRows() {
-        avvia();
+        QVERIFY(avvia());
         scegli(3);
         QTest::keyClicks(form->casella(), QStringLiteral("12"));
         QTest::keyClick(form->casella(), Qt::Key_Escape);
@@ -138,7 +139,7 @@ private Q_SLOTS:
     }
 
     void tabCyclesThroughShownRows() {
-        avvia("Monetano:05\r\nMonetano:11\r\n");
+        QVERIFY(avvia("Monetano:05\r\nMonetano:11\r\n"));
         scegli(10);
         QTest::keyClicks(form->casella(), QStringLiteral("1"));
         QTest::keyClick(form->casella(), Qt::Key_Tab);
@@ -154,7 +155,7 @@ private Q_SLOTS:
     }
 
     void enterAndBackgroundHideTheBox() {
-        avvia();
+        QVERIFY(avvia());
         scegli(2);
         QTest::keyClicks(form->casella(), QStringLiteral("7"));
         QTest::keyClick(form->casella(), Qt::Key_Return);
@@ -171,7 +172,7 @@ private Q_SLOTS:
     }
 
     void keyWithoutSelectionWarns() {
-        avvia();
+        QVERIFY(avvia());
         auto visto = rispondiamessaggio();
         QTest::keyClick(form->centralWidget(), Qt::Key_5);
         QVERIFY(visto->visto);
@@ -181,7 +182,7 @@ private Q_SLOTS:
     }
 
     void menuKeysWinOverTheBox() {
-        avvia();
+        QVERIFY(avvia());
         scegli(1);
         QTest::keyClicks(form->casella(), QStringLiteral("1000"));
         form->casella()->selectAll();
@@ -198,7 +199,7 @@ private Q_SLOTS:
     }
 
     void reselectingRebasesOnTheRoundedRow() {
-        avvia("Decimali: 0\r\n");
+        QVERIFY(avvia("Decimali: 0\r\n"));
         scegli(3);
         QTest::keyClicks(form->casella(), QStringLiteral("1"));
         QCOMPARE(form->etival(0)->text(), QStringLiteral("1 "));
@@ -209,14 +210,14 @@ private Q_SLOTS:
     }
 
     void clickingWithoutAmountShowsAnEmptyBox() {
-        avvia();
+        QVERIFY(avvia());
         scegli(5);
         QVERIFY(form->casella()->isVisible());
         QCOMPARE(form->casella()->text(), QString());
     }
 
     void heightFollowsWidthAndMicroToggles() {
-        avvia();
+        QVERIFY(avvia());
         Scala scala(form.get());
         auto altezza = [&](double larghezza) {
             return scala.px(altezzaperlarghezza(larghezza, nmonete));
@@ -240,7 +241,7 @@ private Q_SLOTS:
     }
 
     void layoutKeepsTheBoxOverItsRow() {
-        avvia();
+        QVERIFY(avvia());
         scegli(7);
         QTest::keyClick(form.get(), Qt::Key_F4);
         QTRY_COMPARE(form->frameGeometry().width(), Scala(form.get()).px(5400));
@@ -250,7 +251,7 @@ private Q_SLOTS:
     }
 
     void maximisedFillsTheScreenAndDisablesMicro() {
-        avvia();
+        QVERIFY(avvia());
         form->showMaximized();
         QTRY_VERIFY(!form->voce(Voce::Micro)->isEnabled());
         QTRY_COMPARE(form->cornice()->width(),
