@@ -124,7 +124,7 @@ private Q_SLOTS:
                       (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
             QTest::mouseClick(form2->salva(), Qt::LeftButton);
-            QTest::mouseClick(form2->command1(2), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::Esci), Qt::LeftButton);
         }));
         // Unticked again at the next opening.
         QVERIFY(preferenze([](Form2* form2) { QVERIFY(!form2->salva()->isChecked()); }));
@@ -132,23 +132,24 @@ private Q_SLOTS:
 
     void buttonsTickAndOkShowsTheRows_data() {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("bottone");
+        QTest::addColumn<Comando>("bottone");
         QTest::addColumn<QList<int>>("mostrate");
-        QTest::newRow("Solo Euro e Lira") << QByteArray() << 3 << QList<int>{0, 1};
-        QTest::newRow("Tutte") << QByteArray("Monetano:05\r\nMonetano:11\r\n") << 0
+        QTest::newRow("Solo Euro e Lira")
+            << QByteArray() << Comando::SoloEuroLira << QList<int>{0, 1};
+        QTest::newRow("Tutte") << QByteArray("Monetano:05\r\nMonetano:11\r\n") << Comando::Tutte
                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     }
     void buttonsTickAndOkShowsTheRows() {
         QFETCH(QByteArray, file);
-        QFETCH(int, bottone);
+        QFETCH(Comando, bottone);
         QFETCH(QList<int>, mostrate);
         QVERIFY(avvia(file));
         QVERIFY(preferenze([bottone, mostrate](Form2* form2) {
             QTest::mouseClick(form2->command1(bottone), Qt::LeftButton);
             for (int i = 0; i < nmonete; ++i)
                 QCOMPARE(form2->check(i)->isChecked(), mostrate.contains(i));
-            QCOMPARE(form2->focusWidget(), form2->command1(1));
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QCOMPARE(form2->focusWidget(), form2->command1(Comando::OK));
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
         }));
         QCOMPARE(righe(), mostrate);
         for (int i : mostrate)
@@ -162,16 +163,16 @@ private Q_SLOTS:
     void fewerThanTwoCurrenciesWarns() {
         QVERIFY(avvia());
         QVERIFY(preferenze([](Form2* form2) {
-            QTest::mouseClick(form2->command1(3), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::SoloEuroLira), Qt::LeftButton);
             QTest::mouseClick(form2->check(1), Qt::LeftButton);
             auto visto = rispondiamessaggio();
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
             QVERIFY(visto->visto);
             QCOMPARE(visto->testo, QStringLiteral("Almeno due monete presenti!"));
             QCOMPARE(visto->titolo, QStringLiteral("Cambiolo"));
             QCOMPARE(visto->icona, QMessageBox::Warning);
             QVERIFY(form2->isVisible());
-            QTest::mouseClick(form2->command1(2), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::Esci), Qt::LeftButton);
         }));
         QCOMPARE(righe().size(), nmonete);
     }
@@ -187,7 +188,7 @@ private Q_SLOTS:
         inserisci(3, QStringLiteral("1"));
         QVERIFY(preferenze([nascosta](Form2* form2) {
             QTest::mouseClick(form2->check(nascosta), Qt::LeftButton);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
         }));
         QList<int> mostrate = righe();
         QCOMPARE(mostrate.size(), nmonete - 1);
@@ -215,7 +216,7 @@ private Q_SLOTS:
             QTRY_COMPARE(form2->textdec()->selectedText(), QStringLiteral("6"));
             QTest::keyClick(form2->textdec(), Qt::Key_2);
             QCOMPARE(form2->textdec()->text(), QStringLiteral("2"));
-            QCOMPARE(form2->focusWidget(), form2->command1(1));
+            QCOMPARE(form2->focusWidget(), form2->command1(Comando::OK));
             // Enter on a currency presses the default button, O.K.
             form2->check(4)->setFocus();
             QTest::keyClick(form2->check(4), Qt::Key_Return);
@@ -240,7 +241,7 @@ private Q_SLOTS:
         QVERIFY(preferenze([modo](Form2* form2) {
             scegli(form2, {2, 7}, Qt::Key_3, true);
             if (modo == QStringLiteral("Esci")) {
-                QTest::mouseClick(form2->command1(2), Qt::LeftButton);
+                QTest::mouseClick(form2->command1(Comando::Esci), Qt::LeftButton);
             } else if (modo == QStringLiteral("Esc")) {
                 form2->check(0)->setFocus();
                 QTest::keyClick(form2->check(0), Qt::Key_Escape);
@@ -271,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(avvia("Decimali: 4\n"));
         QVERIFY(preferenze([salva](Form2* form2) {
             scegli(form2, {2, 7}, Qt::Key_2, salva);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
         }));
         QCOMPARE(contenuto(ini()), file);
         QCOMPARE(righe().size(), 10);
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(avvia());
         QVERIFY(preferenze([](Form2* form2) {
             scegli(form2, {2, 7}, Qt::Key_2, true);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
         }));
         form = std::make_unique<Form1>();
         QVERIFY(form->avvio());
@@ -300,7 +301,7 @@ private Q_SLOTS:
             scegli(form2, {}, Qt::Key_2, true);
             // The message comes once the dialog has gone.
             visto = rispondiamessaggio();
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
         }));
         QVERIFY(visto->visto);
         QCOMPARE(visto->testo, QStringLiteral("Impossibile salvare"));
@@ -352,7 +353,8 @@ private Q_SLOTS:
         QTRY_COMPARE(form2->textdec()->selectedText(), QStringLiteral("6"));
         QTest::keyClick(form2->textdec(), static_cast<Qt::Key>(tasto));
         QCOMPARE(form2->textdec()->text(), testo);
-        QCOMPARE(form2->focusWidget() == form2->command1(1), testo != QStringLiteral("6"));
+        QCOMPARE(form2->focusWidget() == form2->command1(Comando::OK),
+                 testo != QStringLiteral("6"));
     }
 
     void decimalsBoxTakesOneDigitPasted_data() {

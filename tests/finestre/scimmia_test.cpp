@@ -364,11 +364,11 @@ private:
             switch (tra(4)) {
             case 0:
                 annota(QStringLiteral("preferences: O.K."));
-                QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+                QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
                 break;
             case 1:
                 annota(QStringLiteral("preferences: Esci"));
-                QTest::mouseClick(form2->command1(2), Qt::LeftButton);
+                QTest::mouseClick(form2->command1(Comando::Esci), Qt::LeftButton);
                 break;
             case 2:
                 annota(QStringLiteral("preferences: Esc"));
@@ -384,11 +384,11 @@ private:
         switch (tra(8)) {
         case 0:
             annota(QStringLiteral("preferences: Tutte"));
-            QTest::mouseClick(form2->command1(0), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::Tutte), Qt::LeftButton);
             break;
         case 1:
             annota(QStringLiteral("preferences: Solo Euro e Lira"));
-            QTest::mouseClick(form2->command1(3), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::SoloEuroLira), Qt::LeftButton);
             break;
         case 2:
             annota(QStringLiteral("preferences: Salva preferenze"));
