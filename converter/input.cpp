@@ -39,9 +39,12 @@ void Form1::selezionamoneta(int i) {
 }
 
 void Form1::evidenzia(int i, bool scelta) {
+    const QColor colore = scelta ? QColor(0, 255, 255) : palette().color(QPalette::Button);
+    // A new palette repaints the label: the eleven rows that keep their colour are left alone.
+    if (etinome(i)->palette().color(QPalette::Window) == colore)
+        return;
     QPalette colori = etinome(i)->palette();
-    colori.setColor(QPalette::Window,
-                    scelta ? QColor(0, 255, 255) : palette().color(QPalette::Button));
+    colori.setColor(QPalette::Window, colore);
     etinome(i)->setPalette(colori);
 }
 
