@@ -6,6 +6,7 @@
 #include "immaginesvg.h"
 #include "scala.h"
 #include "supporto.h"
+#include "testo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,9 +143,8 @@ private Q_SLOTS:
             QCOMPARE(f->readout()->text(), readout);
             QCOMPARE(form->casella()->text(), readout);
             QVERIFY(!form->casella()->isVisible());
-            auto nome = valute[static_cast<size_t>(riga)].nome;
-            QCOMPARE(f->windowTitle(),
-                     QStringLiteral("Calcolatrice ") + QString::fromUtf8(nome.data(), nome.size()));
+            QCOMPARE(f->windowTitle(), QStringLiteral("Calcolatrice ") +
+                                           qtesto(valute[static_cast<size_t>(riga)].nome));
             QCOMPARE(f->bandiera()->risorsa(), bandiera(riga));
             QCOMPARE(afuoco(), pulsante(f, QStringLiteral("O.K.")));
         }));
