@@ -122,8 +122,8 @@ the text shaped and drawn). Without the labels' new texts the two programs are w
 10 % of each other; with the texts set but not repainted, about 12 %. Each label now repaints
 only where its old and new text lie instead of its whole width, a few per cent. The one under
 the input box is still painted whole, since the box's rounded corners let it show through;
-marking the box opaque would skip it but leave the corners blending over themselves at every
-repaint, for about a twelfth of the labels' share. Drawing the labels' text without QLabel's
+marking the box opaque would skip it, for about a twelfth of the labels' share, but the corners
+would then keep whatever the window last held there (16 pixels differ in a screenshot). Drawing the labels' text without QLabel's
 own paint (no frame inside it, one painter) measured no clear gain and stays out. What is left
 is the per-widget cost of twelve paint events; it would go only by drawing the twelve amounts
 in one widget, which would change what the rows are (labels a screen reader and the tests read).
