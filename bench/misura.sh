@@ -15,7 +15,8 @@ trap 'rm -rf "$lavoro"' EXIT
 cmake -S "$radice" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCAMBIOLO_BENCH=ON \
     -DCAMBIOLO_TESTS=OFF >/dev/null
 cmake --build "$build" --target cambiolo bench_conversione bench_finestra bench_nuda bench_avvio \
-    bench_aperture
+    bench_aperture \
+    bench_casella bench_tasto
 
 # Each benchmark five times; the median of the five is the figure.
 ripeti=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -26,6 +27,7 @@ ripeti=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     "$build/bench/bench_finestra" "${ripeti[@]}" --benchmark_out="$lavoro/finestra.json") \
     >/dev/null 2>&1
 "$radice/bench/avvio.sh" "$build" "$volte" | tee "$lavoro/avvio.txt"
+"$radice/bench/tasto.sh" "$build" | tee "$lavoro/tasto.txt"
 
 python3 - "$lavoro" "$volte" >"$radice/BENCHMARKS.md" <<'PYTHON'
 import json, platform, re, subprocess, sys, datetime
@@ -43,6 +45,8 @@ tempi = mediane("conversione") | mediane("finestra")
 avvio = open(f"{lavoro}/avvio.txt").read()
 tc, tn, rt = map(float, re.search(r"Cambiolo ([\d.]+) ms, bare window ([\d.]+) ms, ratio ([\d.]+)", avvio).groups())
 mc, mn, rm = map(float, re.search(r"Cambiolo (\d+) kB, bare window (\d+) kB, ratio ([\d.]+)", avvio).groups())
+tasto = open(f"{lavoro}/tasto.txt").read()
+kc, kn, rk = map(float, re.search(r"bare line edit: ([\d.]+) ms / ([\d.]+) ms, ratio ([\d.]+)", tasto).groups())
 
 def esito(valore, obiettivo):
     return "met" if valore <= obiettivo else "**missed**"
@@ -65,6 +69,7 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
 | Start-up to a mapped window, Cambiolo / bare window | ≤ 1.10× | {tc:.1f} ms / {tn:.1f} ms = **{rt:.2f}×** | {esito(rt, 1.10)} |
 | Resident memory once shown, Cambiolo / bare window | ≤ 1.10× | {mc / 1024:.1f} MB / {mn / 1024:.1f} MB = **{rm:.2f}×** | {esito(rm, 1.10)} |
 | One keystroke in the input box, twelve rows updated | ≤ 20 µs | **{tempi["TypedDigitThroughTheKeyFilter"]:.1f} µs** | {esito(tempi["TypedDigitThroughTheKeyFilter"], 20)} |
+| The same keystroke seen from outside, key press to first repaint, Cambiolo / bare line edit | ≤ 1.20× | {kc:.2f} ms / {kn:.2f} ms = **{rk:.2f}×** | {esito(rk, 1.20)} |
 | `disponi` on a resize | ≤ 1 ms | **{tempi["LayoutOnResize"]:.0f} µs** | {esito(tempi["LayoutOnResize"], 1000)} |
 | One key in the calculator window, readout and twelve rows following | | **{tempi["CalculatorKeyDrivesTheRows"]:.1f} µs** | |
 | The same key through the calculator engine alone | | {tempi["CalculatorEngineKey"] * 1000:.0f} ns | |
@@ -91,6 +96,14 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
   key on the calculator's focused button cycling through `12+34=c`, the readout copied into
   the input box as the calculator command connects it. Repainting waits for the event loop,
   so it is not in these figures. Median of five repetitions.
+- **Keystroke from outside** (`bench/tasto.sh`, `bench/tasto.cpp`): on a headless X server (Xvfb,
+  no window manager), Cambiolo (twelve rows, the Lire row clicked, 1000 typed) and a window that
+  is one bare `QLineEdit` (`bench/casella_nuda.cpp`, Release like the rest) side by side; the
+  helper sends each key through XTest and stops the clock at the first XDamage report of that
+  window, which comes once the program has painted and handed the pixels to the server. A digit
+  and Backspace in turn, blocks of ten keys per program (the first two of each block after
+  refocusing dropped), the programs taking turns and alternating which goes first, 30 rounds;
+  the figures are the medians of the 240 keys each.
 - **Core** (`bench/conversione_bench.cpp`): the conversion and the calculator engine alone.
 
 ## Machine
@@ -99,6 +112,22 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
 - Qt {qt} (Debian 12 packages), {gcc}
 - Shared with other work: the start-up medians move by a millisecond or so from run to run,
   so a ratio within 0.03 of its goal is at the goal rather than clearly on one side.
+
+## Where the keystroke's time goes
+
+Profiled from outside with `perf record -p` on the running program while `bench/tasto.sh` types,
+and by taking one part out at a time: the conversion and the key filter are a few per cent; the
+rest of the difference to the bare line edit is the twelve amount labels, each repainted on every
+key with its own paint event (a painter opened on the backing store, the background, the frame,
+the text shaped and drawn). Without the labels' new texts the two programs are within about
+10 % of each other; with the texts set but not repainted, about 12 %. Each label now repaints
+only where its old and new text lie instead of its whole width, a few per cent. The one under
+the input box is still painted whole, since the box's rounded corners let it show through;
+marking the box opaque would skip it, for about a twelfth of the labels' share, but the corners
+would then keep whatever the window last held there (16 pixels differ in a screenshot). Drawing the labels' text without QLabel's
+own paint (no frame inside it, one painter) measured no clear gain and stays out. What is left
+is the per-widget cost of twelve paint events; it would go only by drawing the twelve amounts
+in one widget, which would change what the rows are (labels a screen reader and the tests read).
 
 ## Where the start-up difference goes
 

@@ -55,10 +55,9 @@ FinestraCalcolatrice::FinestraCalcolatrice(Calcolatrice& motore, QWidget* parent
         connect(pulsante(QString::number(d), {left, top, width, 360}), &QPushButton::clicked, this,
                 [this, d] { esegui(calcolatrice.cifra(d)); });
     };
-    auto operatore = [this](int indice, double left, double top) {
-        connect(pulsante(QString(QChar("/+X-="[indice])), {left, top, 480, 360}),
-                &QPushButton::clicked, this,
-                [this, indice] { esegui(calcolatrice.operatore(indice)); });
+    auto operatore = [this](Operatore op, double left, double top) {
+        connect(pulsante(QString(QChar(segno(op))), {left, top, 480, 360}), &QPushButton::clicked,
+                this, [this, op] { esegui(calcolatrice.operatore(op)); });
     };
     // Made row by row, left to right, which is also the order Tab follows.
     cifra(7, 120, 600);
@@ -74,17 +73,17 @@ FinestraCalcolatrice::FinestraCalcolatrice(Calcolatrice& motore, QWidget* parent
     cifra(4, 120, 1080);
     cifra(5, 720, 1080);
     cifra(6, 1320, 1080);
-    operatore(1, 2040, 1080);
-    operatore(3, 2640, 1080);
+    operatore(Operatore::Piu, 2040, 1080);
+    operatore(Operatore::Meno, 2640, 1080);
     cifra(1, 120, 1560);
     cifra(2, 720, 1560);
     cifra(3, 1320, 1560);
-    operatore(2, 2040, 1560);
-    operatore(0, 2640, 1560);
+    operatore(Operatore::Per, 2040, 1560);
+    operatore(Operatore::Diviso, 2640, 1560);
     cifra(0, 120, 2040, 1080);
     auto* decimal = pulsante(QStringLiteral(","), {1320, 2040, 480, 360});
     connect(decimal, &QPushButton::clicked, this, [this] { esegui(calcolatrice.decimale()); });
-    operatore(4, 2040, 2040);
+    operatore(Operatore::Uguale, 2040, 2040);
     auto* percent = pulsante(QStringLiteral("%"), {2640, 2040, 480, 360});
     connect(percent, &QPushButton::clicked, this, [this] { esegui(calcolatrice.percento()); });
 
@@ -126,8 +125,9 @@ void FinestraCalcolatrice::mostra() {
 bool FinestraCalcolatrice::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         auto* tasto = static_cast<QKeyEvent*>(evento);
-        // Only Delete means something on key-down; 46 is its key code.
-        esegui(calcolatrice.tastocanc(tasto->key() == Qt::Key_Delete ? 46 : 0,
+        // Only Delete means something on key-down.
+        esegui(calcolatrice.tastocanc(tasto->key() == Qt::Key_Delete ? TastoGiu::Canc
+                                                                     : TastoGiu::Altro,
                                       maiuscole(tasto->modifiers())));
         if (!tasto->text().isEmpty())
             esegui(calcolatrice.tasto(tasto->text().at(0).unicode()));

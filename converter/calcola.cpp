@@ -7,6 +7,7 @@
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "scala.h"
+#include "testo.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -33,11 +34,9 @@ void Form1::calcola() {
         scala.twips(frame1->geometry()), scala.twips(etival(monetasel)->geometry()),
         FinestraCalcolatrice::larghezza, FinestraCalcolatrice::altezza);
     finestra.move(scala.px(posto.left), scala.px(posto.top));
-    auto k = static_cast<size_t>(monetasel);
-    finestra.bandiera()->carica(flag[k]->risorsa());
-    finestra.setWindowTitle(
-        QStringLiteral("Calcolatrice ") +
-        QString::fromUtf8(valute[k].nome.data(), static_cast<qsizetype>(valute[k].nome.size())));
+    finestra.bandiera()->carica(bandiera(monetasel)->risorsa());
+    finestra.setWindowTitle(QStringLiteral("Calcolatrice ") +
+                            qtesto(valute[static_cast<size_t>(monetasel)].nome));
     finestra.exec();
 
     text->show();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the converter out: the height follows the width and the number of rows shown, and
 // the rows, their fonts and the input box follow the window.
+#include "etival.h"
 #include "form1.h"
 #include "geometria.h"
 #include "immaginesvg.h"
@@ -11,7 +12,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -65,18 +65,18 @@ void Form1::disponi() {
     QFont font(QStringLiteral("Arial"), d.font);
     size_t j = 0;
     for (size_t i = 0; i < nmonete; ++i) {
+        const RigaMoneta& controlli = righe[i];
         bool visibile = !nascoste[i];
         if (visibile) {
             const Riga& riga = d.righe[j++];
-            scala.colloca(flag[i], riga.flag);
-            scala.colloca(etinomi[i], riga.nome);
-            scala.colloca(etivali[i], riga.valore);
-            etinomi[i]->setFont(font);
-            etivali[i]->setFont(font);
+            scala.colloca(controlli.flag, riga.flag);
+            scala.colloca(controlli.etinome, riga.nome);
+            scala.colloca(controlli.etival, riga.valore);
+            controlli.etinome->setFont(font);
+            controlli.etival->setFont(font);
         }
-        flag[i]->setVisible(visibile);
-        etinomi[i]->setVisible(visibile);
-        etivali[i]->setVisible(visibile);
+        for (QWidget* controllo : controlli.controlli())
+            controllo->setVisible(visibile);
     }
     text->setFont(font);
 

@@ -4,6 +4,7 @@
 
 #include "cliccabile.h"
 #include "colori.h"
+#include "etival.h"
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "messaggi.h"
@@ -11,6 +12,7 @@
 #include "preferenze.h"
 #include "scala.h"
 #include "spiegazioni.h"
+#include "testo.h"
 #include "versione.h"
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -26,12 +27,8 @@ namespace cambiolo {
 
 namespace {
 
-QString qtesto(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
-
-QLabel* etichetta(QWidget* parent, Qt::Alignment allineamento) {
-    auto* label = new QLabel(parent);
+template <typename Etichetta> Etichetta* etichetta(QWidget* parent, Qt::Alignment allineamento) {
+    auto* label = new Etichetta(parent);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(allineamento | Qt::AlignVCenter);
     // The button face, which printing restores after its white.
@@ -56,17 +53,7 @@ Form1::Form1() {
     crearighe();
     creamenu();
     new Navigazione(*this);
-
-    text = new QLineEdit(frame1);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    text->setText(QStringLiteral("Text1"));
-    text->hide();
-    text->installEventFilter(this);
-    connect(text, &QLineEdit::textChanged, this, &Form1::textchange);
-    // A press on a row, or on Frame1 between rows, is no click on the background: Qt passes
-    // the focus up to the first parent that takes clicks, the background, unless it meets a
-    // focus proxy that has the focus. So a right click and its menu leave the keys in the box.
-    frame1->setFocusProxy(text);
+    creacasella();
 
     Scala scala(this);
     resize(scala.px(8280), scala.px(5310));
@@ -106,12 +93,12 @@ void Form1::creamenu() {
 
 void Form1::crearighe() {
     for (int i = 0; i < nmonete; ++i) {
-        auto k = static_cast<size_t>(i);
-        flag[k] = new ImmagineSvg(frame1);
-        flag[k]->carica(cambiolo::bandiera(i));
-        etinomi[k] = etichetta(frame1, Qt::AlignLeft);
-        etivali[k] = etichetta(frame1, Qt::AlignRight);
-        for (QWidget* controllo : controlli(i)) {
+        RigaMoneta& riga = righe[static_cast<size_t>(i)];
+        riga.flag = new ImmagineSvg(frame1);
+        riga.flag->carica(cambiolo::bandiera(i));
+        riga.etinome = etichetta<QLabel>(frame1, Qt::AlignLeft);
+        riga.etival = etichetta<Etival>(frame1, Qt::AlignRight);
+        for (QWidget* controllo : riga.controlli()) {
             suclick(controllo, [this, i] { selezionamoneta(i); });
             controllo->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(
@@ -119,6 +106,53 @@ void Form1::crearighe() {
                 [this, i, controllo](QPoint dove) { menucopia(i, controllo->mapToGlobal(dove)); });
         }
     }
+}
+
+void Form1::creacasella() {
+    text = new Casella(frame1);
+    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    text->setText(QStringLiteral("Text1"));
+    text->hide();
+    // The menu's keys win over the box's own: Ctrl+X ends the program, Shift+Del clears.
+    text->cedi({impazzera->shortcut(), impesci->shortcut()});
+    connect(text, &QLineEdit::textChanged, this, &Form1::textchange);
+    connect(text, &Casella::tabulazione, this, &Form1::tabulazione);
+    connect(text, &Casella::invio, this, &Form1::nascondiinput);
+    connect(text, &Casella::digitato, impazzera, [this] { impazzera->setEnabled(true); });
+    connect(text, &Casella::incollato, this, &Form1::incolla);
+    connect(text, &Casella::menuchiesto, this, &Form1::menucasella);
+    // A press on a row, or on Frame1 between rows, is no click on the background: Qt passes
+    // the focus up to the first parent that takes clicks, the background, unless it meets a
+    // focus proxy that has the focus. So a right click and its menu leave the keys in the box.
+    frame1->setFocusProxy(text);
+}
+
+QLabel* Form1::etival(int i) const {
+    return righe[static_cast<size_t>(i)].etival;
+}
+
+QAction* Form1::voce(Voce v) const {
+    switch (v) {
+    case Voce::Azzera:
+        return impazzera;
+    case Voce::Nascondi:
+        return impnascondi;
+    case Voce::Preferenze:
+        return impscelta;
+    case Voce::Micro:
+        return impiccolo;
+    case Voce::Stampa:
+        return impstampa;
+    case Voce::Calcolatrice:
+        return impcalcola;
+    case Voce::Rivalutazione:
+        return imprivaluta;
+    case Voce::Esci:
+        return impesci;
+    case Voce::Info:
+        return imp2;
+    }
+    return nullptr;
 }
 
 bool Form1::avvio(const std::filesystem::path& preferenze) {
@@ -131,14 +165,15 @@ bool Form1::avvio(const std::filesystem::path& preferenze) {
     text->setFont(QFont(QStringLiteral("Arial")));
     for (int i = 0; i < nmonete; ++i) {
         auto k = static_cast<size_t>(i);
-        etivali[k]->clear();
+        const RigaMoneta& riga = righe[k];
+        riga.etival->clear();
         QString nome = qtesto(valute[k].nome);
-        etinomi[k]->setText(nome);
+        riga.etinome->setText(nome);
         QString suggerimento = QStringLiteral("Cliccare qui per immettere il valore in ") + nome;
         if (i > 0)
             suggerimento +=
                 QStringLiteral(" (= Euro / ") + qtesto(testonumero(valute[k].cambio)) + ")";
-        for (QWidget* controllo : controlli(i))
+        for (QWidget* controllo : riga.controlli())
             controllo->setToolTip(suggerimento);
     }
 
@@ -163,9 +198,8 @@ bool Form1::avvio(const std::filesystem::path& preferenze) {
     return true;
 }
 
-std::array<QWidget*, 3> Form1::controlli(int i) const {
-    auto k = static_cast<size_t>(i);
-    return {flag[k], etinomi[k], etivali[k]};
+std::array<QWidget*, 3> Form1::RigaMoneta::controlli() const {
+    return {flag, etinome, etival};
 }
 
 int Form1::contavisibili() const {

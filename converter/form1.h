@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calcolatrice.h"
+#include "casella.h"
 #include "importo.h"
 #include "preferenze.h"
 #include "valute.h"
@@ -14,12 +15,25 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPicture;
 
 namespace cambiolo {
 
+class Etival;
 class ImmagineSvg;
+
+// The converter's menu commands.
+enum class Voce {
+    Azzera,
+    Nascondi,
+    Preferenze,
+    Micro,
+    Stampa,
+    Calcolatrice,
+    Rivalutazione,
+    Esci,
+    Info
+};
 
 // The converter: one row per currency (flag, name, amount) and the input box that lies over
 // the amount of the input currency.
@@ -33,16 +47,58 @@ public:
     // the window stays hidden.
     bool avvio(const std::filesystem::path& preferenze = filepreferenze);
 
+    // What tests and the other windows read of the converter.
+    QLineEdit* casella() const { return text; }
+    QLabel* etinome(int i) const { return righe[static_cast<size_t>(i)].etinome; }
+    QLabel* etival(int i) const;
+    ImmagineSvg* bandiera(int i) const { return righe[static_cast<size_t>(i)].flag; }
+    QFrame* cornice() const { return frame1; }
+    int monetascelta() const { return monetasel; }
+    // The hidden marker of currency i, which the rows' visibility follows.
+    bool nascosta(int i) const { return nascoste[static_cast<size_t>(i)]; }
+    // The menu item of a command, as the user finds it in the menu.
+    QAction* voce(Voce v) const;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    // The rows from the keyboard choose the input currency as a click does.
+    friend class Navigazione;
+
+    // One currency's row: the three controls answer the same clicks and tooltip.
+    struct RigaMoneta {
+        ImmagineSvg* flag = nullptr;
+        QLabel* etinome = nullptr;
+        Etival* etival = nullptr;
+
+        std::array<QWidget*, 3> controlli() const;
+    };
+
+    void creamenu();
+    void crearighe();
+    void creacasella();
+
     void disponi();
     void disponitesto();
     void selezionamoneta(int i);
+    void textchange();
     void azzera();
     void nascondiinput();
     void primaclicca();
     void micro();
+    // The next shown currency after the input one (verso 1) or the one before (-1).
+    void tabulazione(int verso);
+    void evidenzia(int i, bool scelta);
+    int contavisibili() const;
     // A pasted or dropped text becomes the input when it reads whole as an amount; one that
     // names its currency makes that currency's row the input row first.
     void incolla(const QString& testo);
+    // The input box's context menu, whose paste reads the text as Ctrl+V does.
+    void menucasella(const QPoint& dove);
     // The copy menu of row i, at a point of the screen.
     void menucopia(int i, const QPoint& dove);
     // The print command: a light image of the window on the default printer, or in a PDF file
@@ -56,16 +112,13 @@ public:
     void scelta();
     // The revaluation command: what a lire or euro amount is worth today by the Istat indices.
     void rivaluta();
+    // The window recorded for the page in light colours; the screen's come back before it
+    // returns.
+    QPicture immaginechiara();
 
-    // What tests and the other windows read of the converter.
-    QLineEdit* casella() const { return text; }
-    QLabel* etinome(int i) const { return etinomi[static_cast<size_t>(i)]; }
-    QLabel* etival(int i) const { return etivali[static_cast<size_t>(i)]; }
-    ImmagineSvg* bandiera(int i) const { return flag[static_cast<size_t>(i)]; }
-    QFrame* cornice() const { return frame1; }
-    int monetascelta() const { return monetasel; }
-    // The hidden marker of currency i, which the rows' visibility follows.
-    bool nascosta(int i) const { return nascoste[static_cast<size_t>(i)]; }
+    QFrame* frame1 = nullptr;
+    std::array<RigaMoneta, nmonete> righe{};
+    Casella* text = nullptr;
 
     QAction* impazzera = nullptr;
     QAction* impnascondi = nullptr;
@@ -76,35 +129,6 @@ public:
     QAction* imprivaluta = nullptr;
     QAction* impesci = nullptr;
     QAction* imp2 = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
-private:
-    void creamenu();
-    void crearighe();
-    void textchange();
-    bool textkeypress(QKeyEvent* evento);
-    // The next shown currency after the input one (verso 1) or the one before (-1).
-    void tabulazione(int verso);
-    void evidenzia(int i, bool scelta);
-    int contavisibili() const;
-    // Row i's picture, name and amount: the three answer the same clicks and tooltip.
-    std::array<QWidget*, 3> controlli(int i) const;
-    // The input box's context menu, whose paste reads the text as Ctrl+V does.
-    void menucasella(const QPoint& dove);
-    // The window recorded for the page in light colours; the screen's come back before it
-    // returns.
-    QPicture immaginechiara();
-
-    QFrame* frame1 = nullptr;
-    std::array<ImmagineSvg*, nmonete> flag{};
-    std::array<QLabel*, nmonete> etinomi{};
-    std::array<QLabel*, nmonete> etivali{};
-    QLineEdit* text = nullptr;
 
     // The preferences file read at the start and saved by the preferences command.
     std::filesystem::path filepref = filepreferenze;

@@ -9,6 +9,7 @@
 #include "preferenze.h"
 #include "scala.h"
 #include "spiegazioni.h"
+#include "testo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,10 +20,8 @@ namespace cambiolo {
 void Form1::scelta() {
     Form2 form2(this);
     for (int i = 0; i < nmonete; ++i) {
-        auto nome = valute[static_cast<size_t>(i)].nome;
         form2.check(i)->setChecked(!etival(i)->isHidden());
-        form2.check(i)->setText(
-            QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
+        form2.check(i)->setText(qtesto(valute[static_cast<size_t>(i)].nome));
     }
     Scala scala(this);
     // The dialog's caption and borders come from the same window manager as ours.

@@ -116,9 +116,8 @@ Esito Calcolatrice::decimale() {
     return Esito::Fatto;
 }
 
-Esito Calcolatrice::operatore(int indice) {
-    assert(indice >= 0 && indice <= 4);
-    const char c = "/+X-="[indice];
+Esito Calcolatrice::operatore(Operatore op) {
+    const char c = segno(op);
     Esito esito = Esito::Fatto;
     if (stato == Stato::NUM)
         ++contanum;
@@ -203,17 +202,17 @@ Esito Calcolatrice::tasto(int c) {
         return decimale();
     case '/':
     case ':':
-        return operatore(0);
+        return operatore(Operatore::Diviso);
     case '+':
-        return operatore(1);
+        return operatore(Operatore::Piu);
     case ')': // the closing parenthesis multiplies; the asterisk deliberately does nothing
     case 'x':
     case 'X':
-        return operatore(2);
+        return operatore(Operatore::Per);
     case '-':
-        return operatore(3);
+        return operatore(Operatore::Meno);
     case '=':
-        return operatore(4);
+        return operatore(Operatore::Uguale);
     case 8: // backspace
     case 'e':
     case 'E':
@@ -228,16 +227,11 @@ Esito Calcolatrice::tasto(int c) {
     }
 }
 
-Esito Calcolatrice::tastocanc(int keycode, int shift) {
-    switch (shift * 1000 + keycode) {
-    case 46:
-    case 1046:
-    case 2046:
-    case 3046:
+Esito Calcolatrice::tastocanc(TastoGiu tasto, int shift) {
+    // Delete alone, with Shift, with Ctrl or with both; never with Alt.
+    if (tasto == TastoGiu::Canc && shift >= 0 && shift <= 3)
         return cancella();
-    default:
-        return Esito::Fatto;
-    }
+    return Esito::Fatto;
 }
 
 } // namespace cambiolo

@@ -11,6 +11,17 @@ namespace cambiolo {
 // What an action has to tell the user; the window turns it into a message box.
 enum class Esito { Fatto, DivisionePerZero, FuoriLimite };
 
+// The operator buttons, in the order of their index in the window: "/", "+", "X", "-", "=".
+enum class Operatore { Diviso, Piu, Per, Meno, Uguale };
+
+// The operator's caption, which is also the text of the pending operation.
+constexpr char segno(Operatore op) {
+    return "/+X-="[static_cast<int>(op)];
+}
+
+// A key going down, as far as the calculator tells keys apart: only Delete acts.
+enum class TastoGiu { Canc, Altro };
+
 // The four-function calculator behind the calculator window. Its readout is at the same time
 // the converter's input text, so it is kept as text, written the Italian way ("53," while the
 // number is being typed). The object outlives the window: the two operands survive from one
@@ -22,8 +33,7 @@ public:
 
     Esito cifra(int d);
     Esito decimale();
-    // By the buttons' index: 0 "/", 1 "+", 2 "X", 3 "-", 4 "=".
-    Esito operatore(int indice);
+    Esito operatore(Operatore op);
     Esito percento();
     Esito cancella();           // C
     Esito cancellaimmissione(); // CE
@@ -32,7 +42,7 @@ public:
     Esito tasto(int c);
     // A key going down: Delete clears like C, with Shift and Ctrl but not with Alt
     // (shift: 1 Shift, 2 Ctrl, 4 Alt).
-    Esito tastocanc(int keycode, int shift);
+    Esito tastocanc(TastoGiu tasto, int shift);
 
     const std::string& readout() const { return testo; }
 

@@ -4,19 +4,30 @@
 
 namespace cambiolo {
 
-int filtrainput(int c, bool convirgola) {
+Filtrato filtrainput(Tasto tasto, int c, bool convirgola) {
+    switch (tasto) {
+    case Tasto::Tab:
+        return {Azione::Avanti};
+    case Tasto::TabIndietro:
+        return {Azione::Indietro};
+    case Tasto::Invio:
+        return {Azione::Nascondi};
+    case Tasto::Esc:
+        return {Azione::Svuota};
+    case Tasto::Carattere:
+        break;
+    }
     switch (c) {
-    case 9:
-    case 13:
-        return 0;
     case '.':
+        return convirgola ? Filtrato{Azione::Scarta} : Filtrato{Azione::Sostituisci, ','};
     case ',':
-        return convirgola ? 0 : ',';
+        return {convirgola ? Azione::Scarta : Azione::Passa};
     case '-': // no negative amounts from the keyboard; the calculator can bring one
     case '/':
-        return 0;
+        return {Azione::Scarta};
     default:
-        return (c >= ' ' && c <= '+') || c > '9' ? 0 : c;
+        // Digits and control codes (Backspace, Ctrl+letters) pass; blanks, signs and letters not.
+        return {(c >= ' ' && c <= '+') || c > '9' ? Azione::Scarta : Azione::Passa};
     }
 }
 

@@ -4,10 +4,28 @@
 
 namespace cambiolo {
 
-// The input box's filter for a typed character code: the code to let through, perhaps
-// changed (a dot becomes the decimal comma), or 0 to discard it. `convirgola` tells whether
-// the box's whole text, selection included, already holds a comma. Tab (9) and Enter (13)
-// are discarded here; the window acts on them, and on Esc (27), which passes.
-int filtrainput(int c, bool convirgola);
+// A key pressed in the input box, as the filter tells keys apart: the keys the window acts
+// on, or a typed character.
+enum class Tasto { Carattere, Tab, TabIndietro, Invio, Esc };
+
+// What follows from a key pressed in the input box.
+enum class Azione {
+    Scarta,      // the key is discarded
+    Passa,       // the character is typed as it is
+    Sostituisci, // `carattere` is typed instead (a dot becomes the decimal comma)
+    Avanti,      // the next shown currency becomes the input one; the key is discarded
+    Indietro,    // the shown currency before it becomes the input one; the key is discarded
+    Nascondi,    // the input box is hidden; the key is discarded
+    Svuota,      // the input text is emptied, and the key itself passes
+};
+
+struct Filtrato {
+    Azione azione = Azione::Scarta;
+    int carattere = 0; // for Sostituisci
+};
+
+// The input box's filter. `c` is the character code typed (Tasto::Carattere only);
+// `convirgola` tells whether the box's whole text, selection included, already holds a comma.
+Filtrato filtrainput(Tasto tasto, int c, bool convirgola);
 
 } // namespace cambiolo

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
         } else if (c == '\r') {
             calcolatrice.avvia(std::string(calcolatrice.readout()));
         } else if (c == 0x7F && i + 2 < tasti.size()) {
-            calcolatrice.tastocanc(static_cast<unsigned char>(tasti[i + 1]),
+            // The key code of Delete, 46, chooses it; any other byte another key.
+            calcolatrice.tastocanc(tasti[i + 1] == 46 ? TastoGiu::Canc : TastoGiu::Altro,
                                    static_cast<unsigned char>(tasti[i + 2]) & 7);
             i += 2;
         } else {

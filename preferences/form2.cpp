@@ -86,15 +86,16 @@ Form2::Form2(QWidget* parent)
         scala.colloca(check, Rettangolo{120, 120 + 240.0 * i, 1815, 255});
         checks[static_cast<size_t>(i)] = check;
     }
-    auto bottone = [this, &scala](QWidget* contenitore, int index, const QString& caption,
+    auto bottone = [this, &scala](QWidget* contenitore, Comando comando, const QString& caption,
                                   const Rettangolo& posto) {
         auto* button = new QPushButton(caption, contenitore);
         scala.colloca(button, posto);
-        connect(button, &QPushButton::clicked, this, [this, index] { command1click(index); });
-        comandi[static_cast<size_t>(index)] = button;
+        connect(button, &QPushButton::clicked, this, [this, comando] { command1click(comando); });
+        comandi[static_cast<size_t>(comando)] = button;
     };
-    bottone(framechek, 3, QStringLiteral("&Solo Euro e Lira"), Rettangolo{120, 3120, 1815, 375});
-    bottone(framechek, 0, QStringLiteral("&Tutte"), Rettangolo{120, 3600, 1815, 375});
+    bottone(framechek, Comando::SoloEuroLira, QStringLiteral("&Solo Euro e Lira"),
+            Rettangolo{120, 3120, 1815, 375});
+    bottone(framechek, Comando::Tutte, QStringLiteral("&Tutte"), Rettangolo{120, 3600, 1815, 375});
 
     framedec = new QGroupBox(QStringLiteral("&Decimali"), this);
     scala.colloca(framedec, Rettangolo{2280, 240, 975, 615});
@@ -109,9 +110,9 @@ Form2::Form2(QWidget* parent)
     colora(salvare, ciano);
     scala.colloca(salvare, Rettangolo{2280, 960, 1095, 495});
 
-    bottone(this, 2, QStringLiteral("&Esci"), Rettangolo{2280, 1560, 975, 615});
-    bottone(this, 1, QStringLiteral("&O.K."), postook);
-    command1(1)->setDefault(true);
+    bottone(this, Comando::Esci, QStringLiteral("&Esci"), Rettangolo{2280, 1560, 975, 615});
+    bottone(this, Comando::OK, QStringLiteral("&O.K."), postook);
+    command1(Comando::OK)->setDefault(true);
     // Esc and the close button reach reject(), which is what Esci does.
 }
 
@@ -136,14 +137,14 @@ Scelte Form2::scelte() const {
     return s;
 }
 
-void Form2::command1click(int index) {
-    switch (index) {
-    case 0: // Tutte
+void Form2::command1click(Comando comando) {
+    switch (comando) {
+    case Comando::Tutte:
         for (QCheckBox* check : checks)
             check->setChecked(true);
-        command1(1)->setFocus();
+        command1(Comando::OK)->setFocus();
         break;
-    case 1: { // O.K.
+    case Comando::OK: {
         int spuntate = 0;
         for (const QCheckBox* check : checks)
             spuntate += check->isChecked() ? 1 : 0;
@@ -154,15 +155,13 @@ void Form2::command1click(int index) {
         accept();
         break;
     }
-    case 2: // Esci
+    case Comando::Esci:
         reject();
         break;
-    case 3: // Solo Euro e Lira
+    case Comando::SoloEuroLira:
         for (int i = 0; i < nmonete; ++i)
             check(i)->setChecked(i < 2);
-        command1(1)->setFocus();
-        break;
-    default:
+        command1(Comando::OK)->setFocus();
         break;
     }
 }
@@ -200,7 +199,7 @@ bool Form2::textdeckeypress(const QKeyEvent* evento) {
     // discarded.
     if (carattere.size() == 1 && carattere.at(0) >= u'0' && carattere.at(0) <= u'9') {
         testo->setText(carattere);
-        command1(1)->setFocus();
+        command1(Comando::OK)->setFocus();
     }
     return true;
 }

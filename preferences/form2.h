@@ -19,6 +19,9 @@ namespace cambiolo {
 class ImmagineSvg;
 struct Rettangolo;
 
+// The dialog's command buttons, in the order of their index (Command1).
+enum class Comando { Tutte, OK, Esci, SoloEuroLira };
+
 // What the user chose, for the caller to apply once the dialog has been confirmed.
 struct Scelte {
     std::array<bool, nmonete> spuntate{}; // true: currency i is to be shown
@@ -45,10 +48,10 @@ public:
 
     Scelte scelte() const;
 
-    void command1click(int index);
+    void command1click(Comando comando);
 
     QCheckBox* check(int i) const { return checks[static_cast<size_t>(i)]; }
-    QPushButton* command1(int index) const { return comandi[static_cast<size_t>(index)]; }
+    QPushButton* command1(Comando comando) const { return comandi[static_cast<size_t>(comando)]; }
     QLineEdit* textdec() const { return testo; }
     QCheckBox* salva() const { return salvare; }
 

@@ -16,7 +16,7 @@ namespace {
 
 // '~' stands for the Delete key going down; every other character is typed.
 Esito premi(Calcolatrice& c, char tasto) {
-    return tasto == '~' ? c.tastocanc(46, 0) : c.tasto(tasto);
+    return tasto == '~' ? c.tastocanc(TastoGiu::Canc, 0) : c.tasto(tasto);
 }
 
 std::vector<std::string> letture(const char* inizio, const char* tasti) {
@@ -172,7 +172,7 @@ TEST(Calcolatrice, KeysWithTheSameActionActAlike) {
 
 struct Canc {
     const char* nome;
-    int keycode;
+    TastoGiu tasto;
     int shift;
     const char* atteso; // the readout after 5 + 3, that key, and =
 };
@@ -185,18 +185,20 @@ TEST_P(TastoCanc, ClearsOnlyOnDeleteWithoutAlt) {
     c.avvia("");
     for (char t : std::string("5+3"))
         c.tasto(t);
-    c.tastocanc(k.keycode, k.shift);
+    c.tastocanc(k.tasto, k.shift);
     c.tasto('=');
     EXPECT_EQ(c.readout(), k.atteso);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tasti, TastoCanc,
-    testing::Values(Canc{"Delete", 46, 0, "0,"}, Canc{"ShiftDelete", 46, 1, "0,"},
-                    Canc{"CtrlDelete", 46, 2, "0,"}, Canc{"CtrlShiftDelete", 46, 3, "0,"},
-                    Canc{"AltDelete", 46, 4, "8"}, Canc{"AltShiftDelete", 46, 5, "8"},
-                    Canc{"Insert", 45, 0, "8"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Tasti, TastoCanc,
+                         testing::Values(Canc{"Delete", TastoGiu::Canc, 0, "0,"},
+                                         Canc{"ShiftDelete", TastoGiu::Canc, 1, "0,"},
+                                         Canc{"CtrlDelete", TastoGiu::Canc, 2, "0,"},
+                                         Canc{"CtrlShiftDelete", TastoGiu::Canc, 3, "0,"},
+                                         Canc{"AltDelete", TastoGiu::Canc, 4, "8"},
+                                         Canc{"AltShiftDelete", TastoGiu::Canc, 5, "8"},
+                                         Canc{"Insert", TastoGiu::Altro, 0, "8"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // The fraction typed after reopening multiplies the operand taken before closing.
 TEST(Calcolatrice, OperandsOutliveAReopeningButNotC) {

@@ -66,7 +66,7 @@ private Q_SLOTS:
             // A box that stayed open would hold the test forever.
             about->close();
         });
-        form->imp2->trigger();
+        form->voce(Voce::Info)->trigger();
 
         QVERIFY(visto->chiuso);
         QCOMPARE(visto->versione, "Versione " + form->windowTitle().section(' ', 1));

@@ -22,19 +22,23 @@ class AppuntiTest : public QObject {
     std::unique_ptr<CartellaDiLavoro> cartella;
     std::unique_ptr<Form1> form;
 
-    // Triggers the item of the context menu that has just popped up.
-    static void scegli(const QString& voce) {
+    // Triggers the item of the context menu that has just popped up; false, with the reason
+    // logged, when there is no such menu or enabled item.
+    [[nodiscard]] static bool scegli(const QString& voce) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
+        if (!menu) {
+            qWarning("no context menu is open");
+            return false;
+        }
         for (QAction* azione : menu->actions()) {
-            if (azione->text().remove('&') == voce) {
-                QVERIFY(azione->isEnabled());
+            if (azione->text().remove('&') == voce && azione->isEnabled()) {
                 azione->trigger();
                 menu->close();
-                return;
+                return true;
             }
         }
-        QFAIL(qPrintable("no menu item " + voce));
+        qWarning("no enabled menu item %s", qPrintable(voce));
+        return false;
     }
 
     static void menucontestuale(QWidget* widget) {
@@ -88,7 +92,7 @@ private Q_SLOTS:
         QTest::keyClick(form->casella(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form->casella()->text(), casella);
         QCOMPARE(form->etival(0)->text(), euro);
-        QVERIFY(form->impazzera->isEnabled());
+        QVERIFY(form->voce(Voce::Azzera)->isEnabled());
     }
 
     void nonsenseIsRefusedWhole_data() {
@@ -182,13 +186,13 @@ private Q_SLOTS:
         QTest::keyClicks(form->casella(), QStringLiteral("1234,56"));
 
         menucontestuale(form->etival(0));
-        scegli(QStringLiteral("Copia in lettere"));
+        QVERIFY(scegli(QStringLiteral("Copia in lettere")));
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("euro milleduecentotrentaquattro/56"));
 
         // The lire have no cents: rounded to whole lire, not to the two decimals shown.
         menucontestuale(form->etinome(1));
-        scegli(QStringLiteral("Copia in lettere"));
+        QVERIFY(scegli(QStringLiteral("Copia in lettere")));
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("lire duemilionitrecentonovantamilaquattrocentoquarantuno"));
     }
@@ -196,7 +200,7 @@ private Q_SLOTS:
     void contextMenuAndDropPasteTheSameWay() {
         QApplication::clipboard()->setText(QStringLiteral("Lit. 2.000"));
         menucontestuale(form->casella());
-        scegli(QStringLiteral("Incolla"));
+        QVERIFY(scegli(QStringLiteral("Incolla")));
         QCOMPARE(form->casella()->text(), QStringLiteral("2000"));
 
         QMimeData dati;
@@ -214,15 +218,15 @@ private Q_SLOTS:
         QTest::keyClicks(form->casella(), QStringLiteral("1"));
 
         menucontestuale(form->etival(1));
-        scegli(QStringLiteral("Copia importo"));
+        QVERIFY(scegli(QStringLiteral("Copia importo")));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.936,27"));
 
         menucontestuale(form->bandiera(1));
-        scegli(QStringLiteral("Copia numero"));
+        QVERIFY(scegli(QStringLiteral("Copia numero")));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1936,27"));
 
         menucontestuale(form->etinome(6));
-        scegli(QStringLiteral("Copia tutte le righe"));
+        QVERIFY(scegli(QStringLiteral("Copia tutte le righe")));
         QStringList righe = QApplication::clipboard()->text().split('\n');
         QCOMPARE(righe.size(), nmonete);
         QCOMPARE(righe[0], QStringLiteral("Euro\t1"));

@@ -85,7 +85,7 @@ class ContrastoTest : public QObject {
         QApplication::setPalette(tavolozza);
         form = avviaform1();
         QVERIFY(form);
-        form->selezionamoneta(1);
+        QTest::mouseClick(form->etival(1), Qt::LeftButton);
         QTest::keyClicks(form->casella(), QStringLiteral("1000"));
         QCOMPARE(form->etival(0)->text(), QStringLiteral("0,516457 "));
     }
@@ -207,7 +207,7 @@ private Q_SLOTS:
             }
             modale->close();
         });
-        form->imp2->trigger();
+        form->voce(Voce::Info)->trigger();
         QVERIFY(aperta);
     }
 

@@ -6,6 +6,7 @@
 #include "immaginesvg.h"
 #include "scala.h"
 #include "supporto.h"
+#include "testo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,13 +34,17 @@ QAbstractButton* pulsante(const QWidget* finestra, const QString& caption) {
     return nullptr;
 }
 
-// Clicks the buttons named by the captions, in order.
-void clicca(const QWidget* finestra, const QStringList& captions) {
+// Clicks the buttons named by the captions, in order; false at a caption no button has.
+[[nodiscard]] bool clicca(const QWidget* finestra, const QStringList& captions) {
     for (const QString& caption : captions) {
         QAbstractButton* b = pulsante(finestra, caption);
-        QVERIFY2(b, qPrintable(caption));
+        if (!b) {
+            qWarning("no button %s", qPrintable(caption));
+            return false;
+        }
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    return true;
 }
 
 QRect aschermo(const QWidget* w) {
@@ -54,36 +59,47 @@ class FinestraCalcolatriceTest : public QObject {
     std::unique_ptr<CartellaDiLavoro> cartella;
     std::unique_ptr<Form1> form;
 
-    // The converter at the top of the screen, with `importo` typed in row `riga`.
-    void avvia(int riga, const QString& importo) {
+    // The converter at the top of the screen, with `importo` typed in row `riga`; false when
+    // it did not start or become active.
+    [[nodiscard]] bool avvia(int riga, const QString& importo) {
         form = std::make_unique<Form1>();
-        QVERIFY(form->avvio());
+        if (!form->avvio())
+            return false;
         form->move(0, 0);
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return false;
         QTest::mouseClick(form->etinome(riga), Qt::LeftButton);
         QTest::keyClicks(form->casella(), importo);
+        return true;
     }
 
     // F5, then `passi` in the calculator once it is active. The window is closed afterwards
-    // if the steps left it open, so a failed check never leaves the test waiting.
-    void calcola(const std::function<void(FinestraCalcolatrice*)>& passi) {
+    // if the steps left it open, so a failed check never leaves the test waiting. False, with
+    // the reason logged, when the steps never ran or the converter did not get the keys back.
+    [[nodiscard]] bool calcola(const std::function<void(FinestraCalcolatrice*)>& passi) {
         bool aperta = false;
+        bool eseguiti = false;
         quandomodale([&](QWidget* modale) {
             if (auto* finestra = qobject_cast<FinestraCalcolatrice*>(modale)) {
                 aperta = true;
                 // Not qWaitForWindowActive: a dialog counts as active while its parent is.
                 if (QTest::qWaitFor(
-                        [finestra] { return QApplication::activeWindow() == finestra; }))
+                        [finestra] { return QApplication::activeWindow() == finestra; })) {
                     passi(finestra);
+                    eseguiti = true;
+                }
             }
             if (modale->isVisible())
                 modale->close();
         });
         QTest::keyClick(afuoco(), Qt::Key_F5);
-        QVERIFY(aperta);
+        if (!aperta || !eseguiti) {
+            qWarning("%s", aperta ? "the calculator never became active" : "no calculator opened");
+            return false;
+        }
         // The converter takes the keys again.
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        return QTest::qWaitForWindowActive(form.get());
     }
 
     QString euro() const { return form->etival(0)->text(); }
@@ -122,22 +138,21 @@ private Q_SLOTS:
         QFETCH(int, riga);
         QFETCH(QString, importo);
         QFETCH(QString, readout);
-        avvia(riga, importo);
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(avvia(riga, importo));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             QCOMPARE(f->readout()->text(), readout);
             QCOMPARE(form->casella()->text(), readout);
             QVERIFY(!form->casella()->isVisible());
-            auto nome = valute[static_cast<size_t>(riga)].nome;
-            QCOMPARE(f->windowTitle(),
-                     QStringLiteral("Calcolatrice ") + QString::fromUtf8(nome.data(), nome.size()));
+            QCOMPARE(f->windowTitle(), QStringLiteral("Calcolatrice ") +
+                                           qtesto(valute[static_cast<size_t>(riga)].nome));
             QCOMPARE(f->bandiera()->risorsa(), bandiera(riga));
             QCOMPARE(afuoco(), pulsante(f, QStringLiteral("O.K.")));
-        });
+        }));
     }
 
     void looksAsDesigned() {
-        avvia(1, QStringLiteral("1936,27"));
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(avvia(1, QStringLiteral("1936,27")));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             Scala scala(f);
             QCOMPARE(f->frameGeometry().size(), QSize(scala.px(4065), scala.px(2475)));
             QCOMPARE(f->minimumSize(), f->maximumSize());
@@ -160,12 +175,12 @@ private Q_SLOTS:
                      scala.px(Rettangolo{2640, 1560, 480, 360}));
             QCOMPARE(pulsante(f, QStringLiteral("0"))->geometry(),
                      scala.px(Rettangolo{120, 2040, 1080, 360}));
-        });
+        }));
     }
 
     void everyKeyMovesTheRows() {
-        avvia(1, QString());
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(avvia(1, QString()));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             const std::array<std::array<const char*, 3>, 4> passi = {{
                 {"2", "2,", "0,001033 "},
                 {"X", "2,", "0,001033 "},
@@ -178,18 +193,18 @@ private Q_SLOTS:
                 QCOMPARE(form->casella()->text(), QString::fromLatin1(readout));
                 QCOMPARE(euro(), QString::fromLatin1(valore));
             }
-        });
+        }));
     }
 
     void escClearsAndKeepsTheWindowOpen() {
-        avvia(1, QStringLiteral("1936,27"));
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(avvia(1, QStringLiteral("1936,27")));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             QTest::keyClick(afuoco(), Qt::Key_Escape);
             QCOMPARE(f->readout()->text(), QStringLiteral("0,"));
             QCOMPARE(euro(), QStringLiteral("0 "));
             QTest::qWait(50);
             QVERIFY(f->isVisible());
-        });
+        }));
     }
 
     void deleteClearsUnlessWithAlt_data() {
@@ -204,28 +219,28 @@ private Q_SLOTS:
     void deleteClearsUnlessWithAlt() {
         QFETCH(Qt::KeyboardModifiers, modificatori);
         QFETCH(QString, readout);
-        avvia(2, QStringLiteral("12,5"));
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(avvia(2, QStringLiteral("12,5")));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             QTest::keyClick(afuoco(), Qt::Key_Delete, modificatori);
             QCOMPARE(f->readout()->text(), readout);
             QCOMPARE(form->casella()->text(), readout);
-        });
+        }));
     }
 
     // Enter is no calculator key, so it never repeats the button last clicked; Space
     // presses the focused button as everywhere else.
     void enterPressesNothingSpacePressesTheFocusedButton() {
-        avvia(1, QString());
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(avvia(1, QString()));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             QTest::keyClick(afuoco(), Qt::Key_Return);
             QVERIFY(f->isVisible());
-            clicca(f, {QStringLiteral("7")});
+            QVERIFY(clicca(f, {QStringLiteral("7")}));
             QTest::keyClick(afuoco(), Qt::Key_Return);
             QTest::keyClick(afuoco(), Qt::Key_Enter, Qt::KeypadModifier);
             QCOMPARE(f->readout()->text(), QStringLiteral("7,"));
             QTest::keyClick(afuoco(), Qt::Key_Space);
             QCOMPARE(f->readout()->text(), QStringLiteral("77,"));
-        });
+        }));
     }
 
     void buttonsDriveTheCalculator_data() {
@@ -240,12 +255,12 @@ private Q_SLOTS:
     void buttonsDriveTheCalculator() {
         QFETCH(QStringList, captions);
         QFETCH(QString, readout);
-        avvia(0, QString());
-        calcola([&](FinestraCalcolatrice* f) {
-            clicca(f, captions);
+        QVERIFY(avvia(0, QString()));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
+            QVERIFY(clicca(f, captions));
             QCOMPARE(f->readout()->text(), readout);
             QCOMPARE(form->casella()->text(), readout);
-        });
+        }));
     }
 
     void refusedOperationWarnsAndKeepsTheFirstOperand_data() {
@@ -263,8 +278,8 @@ private Q_SLOTS:
         QFETCH(QString, primadiuguale);
         QFETCH(QString, messaggio);
         QFETCH(QString, readout);
-        avvia(1, QString());
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(avvia(1, QString()));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             QTest::keyClicks(afuoco(), primadiuguale);
             auto visto = rispondiamessaggio();
             QTest::keyClick(afuoco(), Qt::Key_Equal);
@@ -275,7 +290,7 @@ private Q_SLOTS:
             QCOMPARE(f->readout()->text(), readout);
             QCOMPARE(form->casella()->text(), readout);
             QVERIFY(f->isVisible());
-        });
+        }));
     }
 
     void placedByTheRow_data() {
@@ -287,9 +302,9 @@ private Q_SLOTS:
     void placedByTheRow() {
         QFETCH(int, riga);
         QFETCH(bool, sopra);
-        avvia(riga, QStringLiteral("1"));
+        QVERIFY(avvia(riga, QStringLiteral("1")));
         QRect valore = aschermo(form->etival(riga));
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             QRect finestra = f->frameGeometry();
             if (sopra) {
                 QVERIFY(finestra.bottom() < valore.top());
@@ -301,7 +316,7 @@ private Q_SLOTS:
             QVERIFY(finestra.left() < valore.left());
             QVERIFY(finestra.left() >= valore.left() - 2 * (form->frameGeometry().width() -
                                                             form->centralWidget()->width()));
-        });
+        }));
     }
 
     // Opening again restarts the entry on the converter's text, so the pending operator is
@@ -318,14 +333,15 @@ private Q_SLOTS:
     void operandsOutliveTheWindow() {
         QFETCH(QString, dopo);
         QFETCH(QString, readout);
-        avvia(1, QString());
-        calcola([&](FinestraCalcolatrice*) { QTest::keyClicks(afuoco(), QStringLiteral("5+")); });
+        QVERIFY(avvia(1, QString()));
+        QVERIFY(calcola(
+            [&](FinestraCalcolatrice*) { QTest::keyClicks(afuoco(), QStringLiteral("5+")); }));
         QCOMPARE(form->casella()->text(), QStringLiteral("5,"));
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             QCOMPARE(f->readout()->text(), QStringLiteral("5,"));
             QTest::keyClicks(afuoco(), dopo);
             QCOMPARE(f->readout()->text(), readout);
-        });
+        }));
     }
 
     void closingLeavesTheResultSelectedInTheBox_data() {
@@ -335,15 +351,15 @@ private Q_SLOTS:
     }
     void closingLeavesTheResultSelectedInTheBox() {
         QFETCH(bool, conok);
-        avvia(1, QString());
-        calcola([&](FinestraCalcolatrice* f) {
+        QVERIFY(avvia(1, QString()));
+        QVERIFY(calcola([&](FinestraCalcolatrice* f) {
             QTest::keyClicks(afuoco(), QStringLiteral("2X3="));
             if (conok)
-                clicca(f, {QStringLiteral("O.K.")});
+                QVERIFY(clicca(f, {QStringLiteral("O.K.")}));
             else
                 f->close();
             QVERIFY(!f->isVisible());
-        });
+        }));
         QLineEdit* casella = form->casella();
         QVERIFY(casella->isVisible());
         QCOMPARE(casella->geometry(), form->etival(1)->geometry());

@@ -33,11 +33,12 @@ class Form1Test : public QObject {
     std::unique_ptr<CartellaDiLavoro> cartella;
     std::unique_ptr<Form1> form;
 
-    void avvia(const QByteArray& preferenze = {}) {
+    // False when the converter did not start: the test stops at the caller's QVERIFY.
+    [[nodiscard]] bool avvia(const QByteArray& preferenze = {}) {
         if (!preferenze.isNull())
             scrivipreferenze(preferenze);
         form = avviaform1();
-        QVERIFY(form);
+        return form != nullptr;
     }
 
     void scegli(int riga) { QTest::mouseClick(form->etinome(riga), Qt::LeftButton); }
@@ -57,7 +58,7 @@ private Q_SLOTS:
     }
 
     void startsWithEmptyRowsAndTooltips() {
-        avvia();
+        QVERIFY(avvia());
         QCOMPARE(form->windowTitle(), QStringLiteral("Cambiolo 2.0"));
         QVERIFY(!form->casella()->isVisible());
         QCOMPARE(importi(), QStringList(nmonete, QString()));
@@ -74,24 +75,24 @@ private Q_SLOTS:
         QCOMPARE(form->etinome(6)->toolTip(),
                  QStringLiteral("Cliccare qui per immettere il valore in Sterline irlandesi "
                                 "(= Euro / 0,787564)"));
-        QVERIFY(!form->impazzera->isEnabled());
-        QVERIFY(!form->impnascondi->isEnabled());
-        QVERIFY(form->impscelta->isEnabled() && form->impiccolo->isEnabled());
+        QVERIFY(!form->voce(Voce::Azzera)->isEnabled());
+        QVERIFY(!form->voce(Voce::Nascondi)->isEnabled());
+        QVERIFY(form->voce(Voce::Preferenze)->isEnabled() && form->voce(Voce::Micro)->isEnabled());
     }
 
     void typedAmountConvertsEveryRow() {
-        avvia();
+        QVERIFY(avvia());
         QTest::mouseClick(form->etival(1), Qt::LeftButton);
         QVERIFY(form->casella()->isVisible());
         QCOMPARE(form->casella()->geometry(), form->etival(1)->geometry());
         QCOMPARE(sfondo(form->etinome(1)), ciano);
-        QVERIFY(form->impnascondi->isEnabled());
+        QVERIFY(form->voce(Voce::Nascondi)->isEnabled());
         QTest::keyClicks(form->casella(), QStringLiteral("1000"));
         QCOMPARE(form->etival(0)->text(), QStringLiteral("0,516457 "));
         QCOMPARE(form->etival(1)->text(), QStringLiteral("1.000 "));
         QCOMPARE(form->etival(2)->text(), QStringLiteral("20,83382 "));
         QCOMPARE(form->etival(10)->text(), QStringLiteral("103,540312 "));
-        QVERIFY(form->impazzera->isEnabled());
+        QVERIFY(form->voce(Voce::Azzera)->isEnabled());
     }
 
     void keyFilter_data() {
@@ -113,14 +114,14 @@ private Q_SLOTS:
     void keyFilter() {
         QFETCH(QString, tasti);
         QFETCH(QString, testo);
-        avvia();
+        QVERIFY(avvia());
         scegli(0);
         QTest::keyClicks(form->casella(), tasti);
         QCOMPARE(form->casella()->text(), testo);
     }
 
     void commaInSelectedTextStillCounts() {
-        avvia();
+        QVERIFY(avvia());
         scegli(0);
         QTest::keyClicks(form->casella(), QStringLiteral("12,5"));
         form->casella()->selectAll();
@@ -129,17 +130,17 @@ private Q_SLOTS:
     }
 
     void escEmptiesTheBoxAndTheRows() {
-        avvia();
+        QVERIFY(avvia());
         scegli(3);
         QTest::keyClicks(form->casella(), QStringLiteral("12"));
         QTest::keyClick(form->casella(), Qt::Key_Escape);
         QCOMPARE(form->casella()->text(), QString());
         QCOMPARE(importi(), QStringList(nmonete, QString()));
-        QVERIFY(form->impazzera->isEnabled());
+        QVERIFY(form->voce(Voce::Azzera)->isEnabled());
     }
 
     void tabCyclesThroughShownRows() {
-        avvia("Monetano:05\r\nMonetano:11\r\n");
+        QVERIFY(avvia("Monetano:05\r\nMonetano:11\r\n"));
         scegli(10);
         QTest::keyClicks(form->casella(), QStringLiteral("1"));
         QTest::keyClick(form->casella(), Qt::Key_Tab);
@@ -155,14 +156,14 @@ private Q_SLOTS:
     }
 
     void enterAndBackgroundHideTheBox() {
-        avvia();
+        QVERIFY(avvia());
         scegli(2);
         QTest::keyClicks(form->casella(), QStringLiteral("7"));
         QTest::keyClick(form->casella(), Qt::Key_Return);
         QVERIFY(!form->casella()->isVisible());
         QCOMPARE(form->etival(2)->text(), QStringLiteral("7 "));
         QCOMPARE(sfondo(form->etinome(2)), form->palette().color(QPalette::Button));
-        QVERIFY(!form->impnascondi->isEnabled());
+        QVERIFY(!form->voce(Voce::Nascondi)->isEnabled());
 
         scegli(2);
         QTest::mouseClick(form->cornice(), Qt::LeftButton, {}, QPoint(2, 2));
@@ -172,7 +173,7 @@ private Q_SLOTS:
     }
 
     void keyWithoutSelectionWarns() {
-        avvia();
+        QVERIFY(avvia());
         auto visto = rispondiamessaggio();
         QTest::keyClick(form->centralWidget(), Qt::Key_5);
         QVERIFY(visto->visto);
@@ -182,14 +183,14 @@ private Q_SLOTS:
     }
 
     void menuKeysWinOverTheBox() {
-        avvia();
+        QVERIFY(avvia());
         scegli(1);
         QTest::keyClicks(form->casella(), QStringLiteral("1000"));
         form->casella()->selectAll();
         QTest::keyClick(form->casella(), Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(importi(), QStringList(nmonete, QString()));
         QCOMPARE(form->casella()->text(), QString());
-        QVERIFY(!form->impazzera->isEnabled());
+        QVERIFY(!form->voce(Voce::Azzera)->isEnabled());
 
         QTest::keyClicks(form->casella(), QStringLiteral("55"));
         form->casella()->selectAll();
@@ -199,7 +200,7 @@ private Q_SLOTS:
     }
 
     void reselectingRebasesOnTheRoundedRow() {
-        avvia("Decimali: 0\r\n");
+        QVERIFY(avvia("Decimali: 0\r\n"));
         scegli(3);
         QTest::keyClicks(form->casella(), QStringLiteral("1"));
         QCOMPARE(form->etival(0)->text(), QStringLiteral("1 "));
@@ -210,14 +211,14 @@ private Q_SLOTS:
     }
 
     void clickingWithoutAmountShowsAnEmptyBox() {
-        avvia();
+        QVERIFY(avvia());
         scegli(5);
         QVERIFY(form->casella()->isVisible());
         QCOMPARE(form->casella()->text(), QString());
     }
 
     void heightFollowsWidthAndMicroToggles() {
-        avvia();
+        QVERIFY(avvia());
         Scala scala(form.get());
         auto altezza = [&](double larghezza) {
             return scala.px(altezzaperlarghezza(larghezza, nmonete));
@@ -228,12 +229,12 @@ private Q_SLOTS:
         QTest::keyClick(form.get(), Qt::Key_F4);
         QTRY_COMPARE(form->frameGeometry().width(), scala.px(5400));
         QTRY_COMPARE(form->frameGeometry().height(), altezza(5400));
-        QCOMPARE(form->impiccolo->text(), QStringLiteral("&Dimensioni originarie"));
+        QCOMPARE(form->voce(Voce::Micro)->text(), QStringLiteral("&Dimensioni originarie"));
 
         QTest::keyClick(form.get(), Qt::Key_F4);
         QTRY_COMPARE(form->frameGeometry().width(), scala.px(8400));
         QTRY_COMPARE(form->frameGeometry().height(), altezza(8400));
-        QCOMPARE(form->impiccolo->text(), QStringLiteral("&Micro"));
+        QCOMPARE(form->voce(Voce::Micro)->text(), QStringLiteral("&Micro"));
 
         form->resize(scala.px(3000), 100);
         QTRY_COMPARE(form->frameGeometry().width(), scala.px(5400));
@@ -243,7 +244,7 @@ private Q_SLOTS:
     // Asked for the largest width Qt allows, the window stays within what the screens show,
     // its height tied to the width as ever.
     void neverLargerThanTheScreens() {
-        avvia();
+        QVERIFY(avvia());
         Scala scala(form.get());
         const QSize schermo = form->screen()->virtualSize();
         QVERIFY(schermo.width() >= scala.px(8400)); // else the original width would win
@@ -257,7 +258,7 @@ private Q_SLOTS:
     }
 
     void layoutKeepsTheBoxOverItsRow() {
-        avvia();
+        QVERIFY(avvia());
         scegli(7);
         QTest::keyClick(form.get(), Qt::Key_F4);
         QTRY_COMPARE(form->frameGeometry().width(), Scala(form.get()).px(5400));
@@ -267,13 +268,13 @@ private Q_SLOTS:
     }
 
     void maximisedFillsTheScreenAndDisablesMicro() {
-        avvia();
+        QVERIFY(avvia());
         form->showMaximized();
-        QTRY_VERIFY(!form->impiccolo->isEnabled());
+        QTRY_VERIFY(!form->voce(Voce::Micro)->isEnabled());
         QTRY_COMPARE(form->cornice()->width(),
                      form->centralWidget()->width() - Scala(form.get()).px(350));
         form->showNormal();
-        QTRY_VERIFY(form->impiccolo->isEnabled());
+        QTRY_VERIFY(form->voce(Voce::Micro)->isEnabled());
     }
 };
 

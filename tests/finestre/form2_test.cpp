@@ -54,15 +54,17 @@ class Form2Test : public QObject {
 
     QString ini() const { return cartella->percorso(QStringLiteral("cambiolo.ini")); }
 
-    void avvia(const QByteArray& preferenze = {}) {
+    // False when the converter did not start: the test stops at the caller's QVERIFY.
+    [[nodiscard]] bool avvia(const QByteArray& preferenze = {}) {
         if (!preferenze.isNull())
             scrivipreferenze(preferenze);
         form = avviaform1();
-        QVERIFY(form);
+        return form != nullptr;
     }
 
-    void preferenze(const std::function<void(Form2*)>& azione) {
-        QVERIFY(apripreferenze(*form, azione));
+    // False when the dialog never opened, so `azione` checked nothing.
+    [[nodiscard]] bool preferenze(const std::function<void(Form2*)>& azione) {
+        return apripreferenze(*form, azione);
     }
 
     void inserisci(int riga, const QString& importo) {
@@ -99,8 +101,8 @@ private Q_SLOTS:
     }
 
     void opensOnTheCurrentSettings() {
-        avvia("Monetano:05\r\nMonetano:11\r\n");
-        preferenze([this](Form2* form2) {
+        QVERIFY(avvia("Monetano:05\r\nMonetano:11\r\n"));
+        QVERIFY(preferenze([this](Form2* form2) {
             QCOMPARE(form2->windowTitle(), QStringLiteral("Preferenze"));
             for (int i = 0; i < nmonete; ++i) {
                 QCOMPARE(form2->check(i)->isChecked(), i != 5 && i != 11);
@@ -122,32 +124,33 @@ private Q_SLOTS:
                       (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
             QTest::mouseClick(form2->salva(), Qt::LeftButton);
-            QTest::mouseClick(form2->command1(2), Qt::LeftButton);
-        });
+            QTest::mouseClick(form2->command1(Comando::Esci), Qt::LeftButton);
+        }));
         // Unticked again at the next opening.
-        preferenze([](Form2* form2) { QVERIFY(!form2->salva()->isChecked()); });
+        QVERIFY(preferenze([](Form2* form2) { QVERIFY(!form2->salva()->isChecked()); }));
     }
 
     void buttonsTickAndOkShowsTheRows_data() {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("bottone");
+        QTest::addColumn<Comando>("bottone");
         QTest::addColumn<QList<int>>("mostrate");
-        QTest::newRow("Solo Euro e Lira") << QByteArray() << 3 << QList<int>{0, 1};
-        QTest::newRow("Tutte") << QByteArray("Monetano:05\r\nMonetano:11\r\n") << 0
+        QTest::newRow("Solo Euro e Lira")
+            << QByteArray() << Comando::SoloEuroLira << QList<int>{0, 1};
+        QTest::newRow("Tutte") << QByteArray("Monetano:05\r\nMonetano:11\r\n") << Comando::Tutte
                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     }
     void buttonsTickAndOkShowsTheRows() {
         QFETCH(QByteArray, file);
-        QFETCH(int, bottone);
+        QFETCH(Comando, bottone);
         QFETCH(QList<int>, mostrate);
-        avvia(file);
-        preferenze([bottone, mostrate](Form2* form2) {
+        QVERIFY(avvia(file));
+        QVERIFY(preferenze([bottone, mostrate](Form2* form2) {
             QTest::mouseClick(form2->command1(bottone), Qt::LeftButton);
             for (int i = 0; i < nmonete; ++i)
                 QCOMPARE(form2->check(i)->isChecked(), mostrate.contains(i));
-            QCOMPARE(form2->focusWidget(), form2->command1(1));
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
-        });
+            QCOMPARE(form2->focusWidget(), form2->command1(Comando::OK));
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
+        }));
         QCOMPARE(righe(), mostrate);
         for (int i : mostrate)
             QCOMPARE(form->etival(i)->text(), QString()); // no amount entered yet
@@ -158,19 +161,19 @@ private Q_SLOTS:
     }
 
     void fewerThanTwoCurrenciesWarns() {
-        avvia();
-        preferenze([](Form2* form2) {
-            QTest::mouseClick(form2->command1(3), Qt::LeftButton);
+        QVERIFY(avvia());
+        QVERIFY(preferenze([](Form2* form2) {
+            QTest::mouseClick(form2->command1(Comando::SoloEuroLira), Qt::LeftButton);
             QTest::mouseClick(form2->check(1), Qt::LeftButton);
             auto visto = rispondiamessaggio();
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
             QVERIFY(visto->visto);
             QCOMPARE(visto->testo, QStringLiteral("Almeno due monete presenti!"));
             QCOMPARE(visto->titolo, QStringLiteral("Cambiolo"));
             QCOMPARE(visto->icona, QMessageBox::Warning);
             QVERIFY(form2->isVisible());
-            QTest::mouseClick(form2->command1(2), Qt::LeftButton);
-        });
+            QTest::mouseClick(form2->command1(Comando::Esci), Qt::LeftButton);
+        }));
         QCOMPARE(righe().size(), nmonete);
     }
 
@@ -181,12 +184,12 @@ private Q_SLOTS:
     }
     void hidingACurrency() {
         QFETCH(int, nascosta);
-        avvia();
+        QVERIFY(avvia());
         inserisci(3, QStringLiteral("1"));
-        preferenze([nascosta](Form2* form2) {
+        QVERIFY(preferenze([nascosta](Form2* form2) {
             QTest::mouseClick(form2->check(nascosta), Qt::LeftButton);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
-        });
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
+        }));
         QList<int> mostrate = righe();
         QCOMPARE(mostrate.size(), nmonete - 1);
         QVERIFY(!mostrate.contains(nascosta));
@@ -199,25 +202,25 @@ private Q_SLOTS:
         QCOMPARE(form->casella()->isVisible(), !inputnascosto);
         QCOMPARE(form->etinome(3)->palette().color(QPalette::Window),
                  inputnascosto ? form->palette().color(QPalette::Button) : ciano);
-        QCOMPARE(form->impnascondi->isEnabled(), !inputnascosto);
+        QCOMPARE(form->voce(Voce::Nascondi)->isEnabled(), !inputnascosto);
         if (!inputnascosto)
             QCOMPARE(form->casella()->geometry(), form->etival(3)->geometry());
     }
 
     void decimalsRerenderEveryAmount() {
-        avvia();
+        QVERIFY(avvia());
         inserisci(0, QStringLiteral("1"));
         QCOMPARE(form->etival(6)->text(), QStringLiteral("0,787564 "));
-        preferenze([](Form2* form2) {
+        QVERIFY(preferenze([](Form2* form2) {
             QTest::mouseClick(form2->textdec(), Qt::LeftButton);
             QTRY_COMPARE(form2->textdec()->selectedText(), QStringLiteral("6"));
             QTest::keyClick(form2->textdec(), Qt::Key_2);
             QCOMPARE(form2->textdec()->text(), QStringLiteral("2"));
-            QCOMPARE(form2->focusWidget(), form2->command1(1));
+            QCOMPARE(form2->focusWidget(), form2->command1(Comando::OK));
             // Enter on a currency presses the default button, O.K.
             form2->check(4)->setFocus();
             QTest::keyClick(form2->check(4), Qt::Key_Return);
-        });
+        }));
         QCOMPARE(form->etival(6)->text(), QStringLiteral("0,79 "));
         QCOMPARE(form->etival(1)->text(), QStringLiteral("1.936,27 "));
         QCOMPARE(form->casella()->text(), QStringLiteral("1"));
@@ -233,12 +236,12 @@ private Q_SLOTS:
     }
     void cancellingChangesNothing() {
         QFETCH(QString, modo);
-        avvia();
+        QVERIFY(avvia());
         inserisci(0, QStringLiteral("1"));
-        preferenze([modo](Form2* form2) {
+        QVERIFY(preferenze([modo](Form2* form2) {
             scegli(form2, {2, 7}, Qt::Key_3, true);
             if (modo == QStringLiteral("Esci")) {
-                QTest::mouseClick(form2->command1(2), Qt::LeftButton);
+                QTest::mouseClick(form2->command1(Comando::Esci), Qt::LeftButton);
             } else if (modo == QStringLiteral("Esc")) {
                 form2->check(0)->setFocus();
                 QTest::keyClick(form2->check(0), Qt::Key_Escape);
@@ -249,7 +252,7 @@ private Q_SLOTS:
                 form2->close();
             }
             QVERIFY(!form2->isVisible());
-        });
+        }));
         QCOMPARE(righe().size(), nmonete);
         QCOMPARE(form->etival(6)->text(), QStringLiteral("0,787564 "));
         QVERIFY(form->casella()->isVisible());
@@ -266,21 +269,21 @@ private Q_SLOTS:
     void okSavesOnlyWhenAsked() {
         QFETCH(bool, salva);
         QFETCH(QByteArray, file);
-        avvia("Decimali: 4\n");
-        preferenze([salva](Form2* form2) {
+        QVERIFY(avvia("Decimali: 4\n"));
+        QVERIFY(preferenze([salva](Form2* form2) {
             scegli(form2, {2, 7}, Qt::Key_2, salva);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
-        });
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
+        }));
         QCOMPARE(contenuto(ini()), file);
         QCOMPARE(righe().size(), 10);
     }
 
     void savedFileIsReadAtTheNextStart() {
-        avvia();
-        preferenze([](Form2* form2) {
+        QVERIFY(avvia());
+        QVERIFY(preferenze([](Form2* form2) {
             scegli(form2, {2, 7}, Qt::Key_2, true);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
-        });
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
+        }));
         form = std::make_unique<Form1>();
         QVERIFY(form->avvio());
         QCOMPARE(righe(), (QList<int>{0, 1, 3, 4, 5, 6, 8, 9, 10, 11}));
@@ -289,17 +292,17 @@ private Q_SLOTS:
     }
 
     void failedSaveKeepsTheSettingsInForce() {
-        avvia();
+        QVERIFY(avvia());
         // Created after the start, which would refuse to read a folder.
         QVERIFY(QDir().mkdir(ini()));
         inserisci(0, QStringLiteral("1"));
         auto visto = std::make_shared<MessaggioVisto>();
-        preferenze([&visto](Form2* form2) {
+        QVERIFY(preferenze([&visto](Form2* form2) {
             scegli(form2, {}, Qt::Key_2, true);
             // The message comes once the dialog has gone.
             visto = rispondiamessaggio();
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
-        });
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
+        }));
         QVERIFY(visto->visto);
         QCOMPARE(visto->testo, QStringLiteral("Impossibile salvare"));
         QCOMPARE(visto->titolo, QStringLiteral("Errore 21"));
@@ -350,7 +353,8 @@ private Q_SLOTS:
         QTRY_COMPARE(form2->textdec()->selectedText(), QStringLiteral("6"));
         QTest::keyClick(form2->textdec(), static_cast<Qt::Key>(tasto));
         QCOMPARE(form2->textdec()->text(), testo);
-        QCOMPARE(form2->focusWidget() == form2->command1(1), testo != QStringLiteral("6"));
+        QCOMPARE(form2->focusWidget() == form2->command1(Comando::OK),
+                 testo != QStringLiteral("6"));
     }
 
     void decimalsBoxTakesOneDigitPasted_data() {

@@ -160,7 +160,7 @@ class GuastiTest : public QObject {
             QTest::mouseClick(form2->textdec(), Qt::LeftButton);
             QTest::keyClick(form2->textdec(), Qt::Key_2);
             QTest::mouseClick(form2->salva(), Qt::LeftButton);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
         }));
     }
 

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(apripreferenze(*form, [](Form2* form2) {
             QCOMPARE(form2->textdec()->text(), QStringLiteral("6"));
             QTest::mouseClick(form2->salva(), Qt::LeftButton);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
         }));
         QFile file(QStringLiteral("cambiolo.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -289,7 +289,7 @@ private Q_SLOTS:
         CartellaDiLavoro cartella;
         auto form = avviaform1();
         QVERIFY(form);
-        QCOMPARE(form->imprivaluta->shortcut(), QKeySequence(Qt::Key_F6));
+        QCOMPARE(form->voce(Voce::Rivalutazione)->shortcut(), QKeySequence(Qt::Key_F6));
         if (riga >= 0) {
             QTest::mouseClick(form->etival(riga), Qt::LeftButton);
             QTest::keyClicks(form->casella(), riga == 3 ? QStringLiteral("1000") : importo);

@@ -267,8 +267,8 @@ private:
             break;
         }
         case 2: { // Azzera, Nascondi or Micro, when the menu offers it
-            QAction* voce =
-                uno(std::vector<QAction*>{form.impazzera, form.impnascondi, form.impiccolo});
+            QAction* voce = uno(std::vector<QAction*>{
+                form.voce(Voce::Azzera), form.voce(Voce::Nascondi), form.voce(Voce::Micro)});
             annota(QStringLiteral("menu %1%2")
                        .arg(voce->text(), voce->isEnabled() ? "" : " (disabled)"));
             if (voce->isEnabled())
@@ -277,15 +277,15 @@ private:
         }
         case 3:
             annota(QStringLiteral("menu Calcolatrice"));
-            form.impcalcola->trigger();
+            form.voce(Voce::Calcolatrice)->trigger();
             break;
         case 4:
             annota(QStringLiteral("menu Preferenze"));
-            form.impscelta->trigger();
+            form.voce(Voce::Preferenze)->trigger();
             break;
         case 5:
             annota(QStringLiteral("menu Info"));
-            form.imp2->trigger();
+            form.voce(Voce::Info)->trigger();
             break;
         case 6: { // the navy background (hides the box), or Frame1's empty corner (nothing)
             bool navy = tra(2) == 0;
@@ -364,11 +364,11 @@ private:
             switch (tra(4)) {
             case 0:
                 annota(QStringLiteral("preferences: O.K."));
-                QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+                QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
                 break;
             case 1:
                 annota(QStringLiteral("preferences: Esci"));
-                QTest::mouseClick(form2->command1(2), Qt::LeftButton);
+                QTest::mouseClick(form2->command1(Comando::Esci), Qt::LeftButton);
                 break;
             case 2:
                 annota(QStringLiteral("preferences: Esc"));
@@ -384,11 +384,11 @@ private:
         switch (tra(8)) {
         case 0:
             annota(QStringLiteral("preferences: Tutte"));
-            QTest::mouseClick(form2->command1(0), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::Tutte), Qt::LeftButton);
             break;
         case 1:
             annota(QStringLiteral("preferences: Solo Euro e Lira"));
-            QTest::mouseClick(form2->command1(3), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::SoloEuroLira), Qt::LeftButton);
             break;
         case 2:
             annota(QStringLiteral("preferences: Salva preferenze"));

@@ -56,7 +56,7 @@ private Q_SLOTS:
             QTest::mouseClick(form2->textdec(), Qt::LeftButton);
             QTest::keyClick(form2->textdec(), Qt::Key_2);
             QTest::mouseClick(form2->salva(), Qt::LeftButton);
-            QTest::mouseClick(form2->command1(1), Qt::LeftButton);
+            QTest::mouseClick(form2->command1(Comando::OK), Qt::LeftButton);
         });
         QTest::keyClick(form.get(), Qt::Key_F3);
         QVERIFY(QFile::exists(cartella.percorso(QStringLiteral("cambiolo.ini"))));
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(QFile(cartella.percorso(QStringLiteral("pagina.pdf"))).size() > 0);
 
         quandomodale([](QWidget* modale) { QTest::keyClick(modale, Qt::Key_Return); });
-        form->imp2->trigger();
+        form->voce(Voce::Info)->trigger();
 
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -42,15 +42,22 @@ class StampaCupsTest : public QObject {
     std::unique_ptr<CartellaDiLavoro> cartella;
     std::unique_ptr<Form1> form;
 
-    void avvia() {
-        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no default printer");
+    // False when there is no printer or the converter did not start or become active.
+    [[nodiscard]] bool avvia() {
+        if (QPrinterInfo::defaultPrinter().isNull()) {
+            qWarning("no default printer");
+            return false;
+        }
         form = std::make_unique<Form1>();
-        QVERIFY(form->avvio());
+        if (!form->avvio())
+            return false;
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return false;
         QTest::mouseClick(form->etival(1), Qt::LeftButton);
         // Longer than the 1.000 the row shows, so a printed box would show on the page.
         QTest::keyClicks(form->casella(), QStringLiteral("0001000"));
+        return true;
     }
 
 private Q_SLOTS:
@@ -63,7 +70,7 @@ private Q_SLOTS:
     void ctrlPPutsALightPageOnTheDefaultPrinter() {
         QString uscita = qEnvironmentVariable("CAMBIOLO_PDF_OUT");
         QVERIFY2(!uscita.isEmpty(), "CAMBIOLO_PDF_OUT names the PDF printer's output folder");
-        avvia();
+        QVERIFY(avvia());
         if (QTest::currentTestFailed())
             return;
         const Schermo prima = schermo(*form);
@@ -97,7 +104,7 @@ private Q_SLOTS:
     }
 
     void refusedJobIsReported() {
-        avvia();
+        QVERIFY(avvia());
         if (QTest::currentTestFailed())
             return;
         const Schermo prima = schermo(*form);

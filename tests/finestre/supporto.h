@@ -56,8 +56,8 @@ private:
     QString precedente;
 };
 
-// Window tests default to the offscreen platform even when started without the test's
-// environment (test discovery runs the programs at build time).
+// Window tests default to the offscreen platform even when started by hand, without the
+// environment CTest gives them.
 #define CAMBIOLO_TEST_MAIN(Classe)                                                                 \
     int main(int argc, char* argv[]) {                                                             \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \

@@ -215,7 +215,7 @@ private Q_SLOTS:
         sceglicontasti(1, Qt::Key(tasto));
         QCOMPARE(form->casella()->geometry(), form->etival(1)->geometry());
         QCOMPARE(form->etinome(1)->palette().color(QPalette::Window), ciano);
-        QVERIFY(form->impnascondi->isEnabled());
+        QVERIFY(form->voce(Voce::Nascondi)->isEnabled());
         QCOMPARE(annunciato(form.get()), QStringLiteral("Importo in Lire italiane"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
         QCOMPARE(form->etival(0)->text(), QStringLiteral("0,516457 "));
@@ -325,7 +325,7 @@ private Q_SLOTS:
         auto aperto = quandoaperta<Form2>([&](Form2* form2) {
             // A mnemonic presses its button as a click does, a moment later.
             premi(Qt::Key_S, Qt::AltModifier);
-            QTRY_COMPARE(QApplication::focusWidget(), form2->command1(1));
+            QTRY_COMPARE(QApplication::focusWidget(), form2->command1(Comando::OK));
             premi(Qt::Key_D, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), form2->textdec());
             tastierino('2');
