@@ -102,14 +102,6 @@ char piega(char c, char prima) {
     return c;
 }
 
-std::string_view rifila(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.remove_suffix(1);
-    return t;
-}
-
 // Every word that names currencies: the table's, then the ISO codes (compared folded, as
 // every word is).
 template <typename Azione> void perogniparola(Azione azione) {
@@ -161,7 +153,7 @@ bool ugualimaiuscole(std::string_view a, std::string_view b) {
 }
 
 Monete cercavaluta(std::string_view testo) {
-    testo = rifila(testo);
+    testo = rifilaspazi(testo);
     Monete trovate;
     perogniparola([&](std::string_view parola, Monete monete, bool) {
         if (trovate.vuota() && ugualimaiuscole(testo, parola))
@@ -188,6 +180,14 @@ Segno segnofinale(std::string_view testo) {
             trovato = {parola.size(), monete};
     });
     return trovato;
+}
+
+std::string_view rifilaspazi(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+        t.remove_suffix(1);
+    return t;
 }
 
 } // namespace cambiolo

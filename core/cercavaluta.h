@@ -65,4 +65,7 @@ Scelta rigaincollata(Monete segnata, int scelta);
 // letters of UTF-8 ("Ö" and "ö").
 bool ugualimaiuscole(std::string_view a, std::string_view b);
 
+// The text without its leading and trailing blanks and tabs.
+std::string_view rifilaspazi(std::string_view t);
+
 } // namespace cambiolo

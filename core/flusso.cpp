@@ -120,18 +120,10 @@ char separatoredi(std::string_view riga) {
     return candidati[migliore];
 }
 
-std::string_view rifila(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.remove_suffix(1);
-    return t;
-}
-
 enum class Cella { vuota, letta, illeggibile, altravaluta };
 
 Cella leggicella(std::string_view cella, int da, double& valore) {
-    cella = rifila(cella);
+    cella = rifilaspazi(cella);
     if (cella.empty())
         return Cella::vuota;
     // Most cells are plain whole numbers: read them without the general reader.
@@ -224,7 +216,7 @@ private:
         dividi(testo, separatoreingresso, campi);
         if (primo && !opzioni.nomecolonna.empty()) {
             for (std::size_t k = 0; k < campi.size() && colonna == 0; ++k)
-                if (ugualimaiuscole(rifila(senzavirgolette(cella(testo, k), appoggio)),
+                if (ugualimaiuscole(rifilaspazi(senzavirgolette(cella(testo, k), appoggio)),
                                     opzioni.nomecolonna))
                     colonna = k + 1;
             if (colonna == 0) {

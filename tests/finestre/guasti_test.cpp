@@ -7,6 +7,7 @@
 // runs everywhere.
 #include "form1.h"
 #include "form2.h"
+#include "guasto.h"
 #include "supporto.h"
 
 #include <QAction>
@@ -22,9 +23,7 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <cerrno>
-#include <csignal>
 #include <random>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <utility>
 
@@ -39,50 +38,6 @@ QByteArray contenuto(const QString& percorso) {
     QFile file(percorso);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// A fault the system puts on every write until it is lifted.
-class Guasto {
-public:
-    virtual ~Guasto() = default;
-    virtual void togli() = 0;
-};
-
-// Files may not grow past 0 bytes, as `ulimit -f 0` would have it: writes fail with EFBIG.
-class LimiteScrittura : public Guasto {
-public:
-    LimiteScrittura() {
-        getrlimit(RLIMIT_FSIZE, &prima);
-        segnale = std::signal(SIGXFSZ, SIG_IGN); // else the write kills the process
-        rlimit zero = prima;
-        zero.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &zero);
-    }
-    ~LimiteScrittura() override { togli(); }
-    void togli() override {
-        setrlimit(RLIMIT_FSIZE, &prima);
-        std::signal(SIGXFSZ, segnale);
-    }
-
-private:
-    rlimit prima{};
-    void (*segnale)(int) = nullptr;
-};
-
-// The working folder's file system filled to the last byte: writes fail with ENOSPC.
-class DiscoPieno : public Guasto {
-public:
-    DiscoPieno() : riempitivo(QStringLiteral("riempitivo")) {
-        riempitivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        const QByteArray blocco(4096, 'x');
-        while (riempitivo.write(blocco) > 0) {
-        }
-        riempitivo.close();
-    }
-    void togli() override { riempitivo.remove(); }
-
-private:
-    QFile riempitivo;
-};
 
 // Answers every message box while it lives, and keeps the last one's words. Unlike a watcher
 // for the next box only, it leaves nothing behind to answer a box of the next test.
