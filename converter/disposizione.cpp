@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the converter out: the height follows the width and the number of rows shown, and
 // the rows, their fonts and the input box follow the window.
+#include "cornice.h"
 #include "form1.h"
 #include "geometria.h"
 #include "immaginesvg.h"
@@ -36,14 +37,18 @@ void Form1::disponi() {
     impiccolo->setEnabled(normale);
 
     Scala scala(this);
-    // Outer frame = client area + menu bar + the window manager's decorations.
-    QSize bordi = frameGeometry().size() - geometry().size();
+    // Outer frame = client area + menu bar + the window manager's decorations; until the
+    // window manager has framed the window, the decorations it announced.
+    QSize bordi = cambiolo::cornice(this);
+    if (bordi.isNull())
+        bordi = cornicepromessa;
+    QSize fuori = size() + bordi;
     int menu = menuBar()->sizeHint().height();
     QSize cliente = centralWidget()->size();
     if (normale) {
-        int larghezza = std::max(frameGeometry().width(), scala.px(larghezzaminima));
+        int larghezza = std::max(fuori.width(), scala.px(larghezzaminima));
         int altezza = scala.px(altezzaperlarghezza(scala.twips(larghezza), nvisibili));
-        if (larghezza != frameGeometry().width() || altezza != frameGeometry().height())
+        if (larghezza != fuori.width() || altezza != fuori.height())
             resize(larghezza - bordi.width(), altezza - bordi.height());
         cliente = QSize(larghezza - bordi.width(), altezza - bordi.height() - menu);
     }

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "cliccabile.h"
+#include "cornice.h"
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "messaggi.h"
@@ -151,6 +152,8 @@ bool Form1::avvio() {
     nascoste = preferenze->nascoste;
 
     formato = creaformato(decimali);
+    // So that the window's first frame already has the height that belongs to its width.
+    cornicepromessa = corniceprevista(this);
     disponi();
     // Only now: drawing the icon at the sizes the window system asks for would otherwise hold
     // back the window's first appearance.

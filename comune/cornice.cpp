@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Cambiolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cornice.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace cambiolo {
+
+namespace {
+
+template <typename Risposta> using Libera = std::unique_ptr<Risposta, decltype(&std::free)>;
+
+xcb_atom_t atomo(xcb_connection_t* connessione, const char* nome) {
+    Libera<xcb_intern_atom_reply_t> risposta(
+        xcb_intern_atom_reply(
+            connessione,
+            xcb_intern_atom(connessione, 0, static_cast<uint16_t>(std::strlen(nome)), nome),
+            nullptr),
+        &std::free);
+    return risposta ? risposta->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window's property, empty when it has none.
+std::vector<uint32_t> proprieta(xcb_connection_t* connessione, xcb_window_t finestra,
+                                xcb_atom_t nome, xcb_atom_t tipo) {
+    Libera<xcb_get_property_reply_t> risposta(
+        xcb_get_property_reply(
+            connessione, xcb_get_property(connessione, 0, finestra, nome, tipo, 0, 1024), nullptr),
+        &std::free);
+    if (!risposta || risposta->format != 32)
+        return {};
+    auto* valori = static_cast<const uint32_t*>(xcb_get_property_value(risposta.get()));
+    return {valori, valori + xcb_get_property_value_length(risposta.get()) / 4};
+}
+
+} // namespace
+
+QSize cornice(const QWidget* finestra) {
+    // A hidden window's frame geometry is not a frame yet.
+    if (!finestra->isVisible())
+        return {0, 0};
+    return finestra->frameGeometry().size() - finestra->geometry().size();
+}
+
+QSize corniceprevista(QWidget* finestra) {
+    // The offscreen platform answers as X11 too, without a connection of its own.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connessione = x11 ? x11->connection() : nullptr;
+    if (!connessione)
+        return {0, 0};
+    xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
+    xcb_atom_t richiesta = atomo(connessione, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_atom_t estensioni = atomo(connessione, "_NET_FRAME_EXTENTS");
+    // Without a window manager that says it answers, nobody would.
+    auto supportati =
+        proprieta(connessione, radice, atomo(connessione, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (std::find(supportati.begin(), supportati.end(), richiesta) == supportati.end())
+        return {0, 0};
+
+    auto id = static_cast<xcb_window_t>(finestra->winId());
+    xcb_client_message_event_t messaggio{};
+    messaggio.response_type = XCB_CLIENT_MESSAGE;
+    messaggio.format = 32;
+    messaggio.window = id;
+    messaggio.type = richiesta;
+    xcb_send_event(connessione, 0, radice,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&messaggio));
+    xcb_flush(connessione);
+    // The window manager answers by setting the property, usually within a millisecond; a
+    // slow one costs at most this wait, and the frame is then learnt when the window shows.
+    auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    do {
+        // Left, right, top, bottom.
+        auto bordi = proprieta(connessione, id, estensioni, XCB_ATOM_CARDINAL);
+        if (bordi.size() == 4)
+            return QSize(static_cast<int>(bordi[0] + bordi[1]),
+                         static_cast<int>(bordi[2] + bordi[3]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < fine);
+    return {0, 0};
+}
+
+} // namespace cambiolo
