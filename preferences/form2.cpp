@@ -26,11 +26,11 @@ const QColor ciano(0, 255, 255);
 const QColor grigio(192, 192, 192);
 // O.K. reaches as low as any control.
 const Rettangolo postook{2280, 2400, 975, 2655};
-// The buttons and FrameDec reach furthest right (salva's box reaches further, but its caption
-// wraps well inside it), O.K. lowest. Where a frame would cut into them, O.K. keeps a margin
-// below like FrameChek's on the left, and the right one the dialog has when nothing frames it.
-const Misura controlli{2280 + 975, postook.top + postook.height};
-const Misura margine{165, 120};
+// "salva" reaches furthest right, O.K. lowest. Where a frame would cut into them, O.K. keeps a
+// margin below like FrameChek's on the left, and salva the one on its right that the dialog has
+// when nothing frames it.
+const Misura controlli{2280 + 1095, postook.top + postook.height};
+const Misura margine{45, 120};
 
 void sfondo(QWidget* widget, const QColor& colore) {
     // Buttons fill with their button colour, which the style also draws the tick box with.
