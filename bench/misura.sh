@@ -25,6 +25,7 @@ ripeti=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     "$build/bench/bench_finestra" "${ripeti[@]}" --benchmark_out="$lavoro/finestra.json") \
     >/dev/null 2>&1
 "$radice/bench/avvio.sh" "$build" "$volte" | tee "$lavoro/avvio.txt"
+"$radice/bench/avvio.sh" "$build" "$volte" openbox | tee "$lavoro/avvio-openbox.txt"
 
 python3 - "$lavoro" "$volte" >"$radice/BENCHMARKS.md" <<'PYTHON'
 import json, platform, re, subprocess, sys, datetime
@@ -42,6 +43,8 @@ tempi = mediane("conversione") | mediane("finestra")
 avvio = open(f"{lavoro}/avvio.txt").read()
 tc, tn, rt = map(float, re.search(r"Cambiolo ([\d.]+) ms, bare window ([\d.]+) ms, ratio ([\d.]+)", avvio).groups())
 mc, mn, rm = map(float, re.search(r"Cambiolo (\d+) kB, bare window (\d+) kB, ratio ([\d.]+)", avvio).groups())
+avvio = open(f"{lavoro}/avvio-openbox.txt").read()
+oc, on, ro = map(float, re.search(r"Cambiolo ([\d.]+) ms, bare window ([\d.]+) ms, ratio ([\d.]+)", avvio).groups())
 
 def esito(valore, obiettivo):
     return "met" if valore <= obiettivo else "**missed**"
@@ -62,6 +65,7 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
 | What | Goal | Figure | |
 |---|---|---|---|
 | Start-up to a mapped window, Cambiolo / bare window | ≤ 1.10× | {tc:.1f} ms / {tn:.1f} ms = **{rt:.2f}×** | {esito(rt, 1.10)} |
+| Start-up under openbox, Cambiolo / bare window | openbox costs Cambiolo no more than the bare window | {oc:.1f} ms / {on:.1f} ms = **{ro:.2f}×**; openbox adds {oc - tc:.1f} ms to Cambiolo, {on - tn:.1f} ms to the bare window | {esito(oc - tc, max(on - tn, 0) + 1)} |
 | Resident memory once shown, Cambiolo / bare window | ≤ 1.10× | {mc / 1024:.1f} MB / {mn / 1024:.1f} MB = **{rm:.2f}×** | {esito(rm, 1.10)} |
 | One keystroke in the input box, twelve rows updated | ≤ 20 µs | **{tempi["TypedDigitThroughTheKeyFilter"]:.1f} µs** | {esito(tempi["TypedDigitThroughTheKeyFilter"], 20)} |
 | `disponi` on a resize | ≤ 1 ms | **{tempi["LayoutOnResize"]:.0f} µs** | {esito(tempi["LayoutOnResize"], 1000)} |
@@ -79,6 +83,12 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
   with a menu bar of eight items and 36 framed labels, built in the same tree and the same
   Release mode) run interleaved, alternating which goes first, {volte} times each after one
   warm-up run each; the figures are the medians.
+- **Start-up under a window manager**: the same runs again, in the same run of this script,
+  with openbox managing the X server; it reparents each window into its frame before mapping
+  it, and the helper then hears the map from the window itself. The goal: openbox adds no more
+  to Cambiolo's start-up than to the bare window's (within a millisecond, the medians' noise).
+  Cambiolo asks openbox for its frame before it shows, so that its first frame already has the
+  right height: a round trip to the window manager that the bare window does not make.
 - **Memory**: the same runs; VmRSS of the process half a second after its window was mapped
   (painted, settled), medians. Shared libraries count in full, as RSS does.
 - **Keystroke, layout, calculator** (`bench/finestra_bench.cpp`, Google Benchmark, Qt's
