@@ -268,16 +268,23 @@ class Desktop:
 
     def _openbox(self):
         # Without a session manager; it is ready once it has claimed the screen (EWMH).
-        self.servizi.append(subprocess.Popen(["openbox", "--sm-disable"],
-                                             stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL))
+        errori = tempfile.TemporaryFile(mode="w+")
+        openbox = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=errori)
+        self.servizi.append(openbox)
 
         def pronto():
+            if openbox.poll() is not None:
+                errori.seek(0)
+                raise Fallito("openbox ended at start (code %d): %s"
+                              % (openbox.returncode, errori.read().strip()))
             uscita = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                    stdout=subprocess.PIPE, text=True).stdout
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                    text=True).stdout
             return "window id" in uscita
 
-        aspetta(pronto, "openbox to manage the screen")
+        # On a busy machine a window manager's start can take a while.
+        aspetta(pronto, "openbox to manage the screen", 3 * ATTESA)
 
     def _weston(self):
         # The socket goes in this session's own runtime folder; --debug lets the screenshooter
