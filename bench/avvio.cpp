@@ -35,6 +35,12 @@ bool nomecomincia(Display* schermo, Window finestra, const char* nome) {
     return uguale;
 }
 
+// A window can be gone by the time its creation is heard (the window manager's and the
+// toolkit's short-lived ones): listening to it then fails, harmlessly.
+int ignora(Display*, XErrorEvent*) {
+    return 0;
+}
+
 long residente(pid_t pid) {
     std::ifstream stato("/proc/" + std::to_string(pid) + "/status");
     std::string riga;
@@ -56,6 +62,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no X server on DISPLAY\n");
         return 2;
     }
+    XSetErrorHandler(ignora);
     // Every window mapped on the root, from before the program exists.
     XSelectInput(schermo, DefaultRootWindow(schermo), SubstructureNotifyMask);
     XSync(schermo, False);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -19,14 +20,21 @@ namespace {
 
 template <typename Risposta> using Libera = std::unique_ptr<Risposta, decltype(&std::free)>;
 
-xcb_atom_t atomo(xcb_connection_t* connessione, const char* nome) {
-    Libera<xcb_intern_atom_reply_t> risposta(
-        xcb_intern_atom_reply(
-            connessione,
-            xcb_intern_atom(connessione, 0, static_cast<uint16_t>(std::strlen(nome)), nome),
-            nullptr),
-        &std::free);
-    return risposta ? risposta->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+// The atoms of `nomi`, asked for together so that they cost one round trip.
+template <size_t N>
+std::array<xcb_atom_t, N> atomi(xcb_connection_t* connessione,
+                                const std::array<const char*, N>& nomi) {
+    std::array<xcb_intern_atom_cookie_t, N> richieste{};
+    for (size_t i = 0; i < N; ++i)
+        richieste[i] =
+            xcb_intern_atom(connessione, 0, static_cast<uint16_t>(std::strlen(nomi[i])), nomi[i]);
+    std::array<xcb_atom_t, N> risultato{};
+    for (size_t i = 0; i < N; ++i) {
+        Libera<xcb_intern_atom_reply_t> risposta(
+            xcb_intern_atom_reply(connessione, richieste[i], nullptr), &std::free);
+        risultato[i] = risposta ? risposta->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }
+    return risultato;
 }
 
 // The 32-bit values of a window's property, empty when it has none.
@@ -58,11 +66,10 @@ QSize corniceprevista(QWidget* finestra) {
     if (!connessione)
         return {0, 0};
     xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
-    xcb_atom_t richiesta = atomo(connessione, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_atom_t estensioni = atomo(connessione, "_NET_FRAME_EXTENTS");
+    auto [supportato, richiesta, estensioni] = atomi<3>(
+        connessione, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     // Without a window manager that says it answers, nobody would.
-    auto supportati =
-        proprieta(connessione, radice, atomo(connessione, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    auto supportati = proprieta(connessione, radice, supportato, XCB_ATOM_ATOM);
     if (std::find(supportati.begin(), supportati.end(), richiesta) == supportati.end())
         return {0, 0};
 
@@ -78,6 +85,7 @@ QSize corniceprevista(QWidget* finestra) {
     xcb_flush(connessione);
     // The window manager answers by setting the property, usually within a millisecond; a
     // slow one costs at most this wait, and the frame is then learnt when the window shows.
+    // Each look is a round trip to the X server, so the pauses between them stay short.
     auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     do {
         // Left, right, top, bottom.
@@ -85,7 +93,7 @@ QSize corniceprevista(QWidget* finestra) {
         if (bordi.size() == 4)
             return QSize(static_cast<int>(bordi[0] + bordi[1]),
                          static_cast<int>(bordi[2] + bordi[3]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     } while (std::chrono::steady_clock::now() < fine);
     return {0, 0};
 }
