@@ -59,30 +59,46 @@ QSize cornice(const QWidget* finestra) {
     return finestra->frameGeometry().size() - finestra->geometry().size();
 }
 
-QSize corniceprevista(QWidget* finestra) {
+namespace {
+
+xcb_connection_t* connessionex11() {
     // The offscreen platform answers as X11 too, without a connection of its own.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connessione = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+bool chiedicornice(QWidget* finestra) {
+    xcb_connection_t* connessione = connessionex11();
     if (!connessione)
-        return {0, 0};
+        return false;
     xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
-    auto [supportato, richiesta, estensioni] = atomi<3>(
-        connessione, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+    auto [supportato, richiesta] =
+        atomi<2>(connessione, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS"});
     // Without a window manager that says it answers, nobody would.
     auto supportati = proprieta(connessione, radice, supportato, XCB_ATOM_ATOM);
     if (std::find(supportati.begin(), supportati.end(), richiesta) == supportati.end())
-        return {0, 0};
+        return false;
 
-    auto id = static_cast<xcb_window_t>(finestra->winId());
     xcb_client_message_event_t messaggio{};
     messaggio.response_type = XCB_CLIENT_MESSAGE;
     messaggio.format = 32;
-    messaggio.window = id;
+    messaggio.window = static_cast<xcb_window_t>(finestra->winId());
     messaggio.type = richiesta;
     xcb_send_event(connessione, 0, radice,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&messaggio));
     xcb_flush(connessione);
+    return true;
+}
+
+QSize corniceprevista(QWidget* finestra) {
+    xcb_connection_t* connessione = connessionex11();
+    if (!connessione)
+        return {0, 0};
+    auto [estensioni] = atomi<1>(connessione, {"_NET_FRAME_EXTENTS"});
+    auto id = static_cast<xcb_window_t>(finestra->winId());
     // The window manager answers by setting the property, usually within a millisecond; a
     // slow one costs at most this wait, and the frame is then learnt when the window shows.
     // Each look is a round trip to the X server, so the pauses between them stay short.

@@ -12,10 +12,14 @@ namespace cambiolo {
 // pixels: nothing until it has framed the window.
 QSize cornice(const QWidget* finestra);
 
-// The frame a window not shown yet will get, asked of the window manager beforehand, so that
-// its very first frame can already have the right outer size. Only X11 window managers tell it
-// before the window shows (_NET_REQUEST_FRAME_EXTENTS); elsewhere, and without a window
-// manager, the answer is no frame at all and the frame is learnt once the window shows.
+// Asks the window manager for the frame a window not shown yet will get, so that its very first
+// frame can already have the right outer size; the answer comes while the program goes on.
+// Only X11 window managers tell it before the window shows (_NET_REQUEST_FRAME_EXTENTS): false
+// elsewhere, and without a window manager, where the frame is learnt once the window shows.
+bool chiedicornice(QWidget* finestra);
+
+// The frame the window manager announced after chiedicornice, waiting a little for its
+// answer; no frame at all when none came.
 QSize corniceprevista(QWidget* finestra);
 
 } // namespace cambiolo

@@ -124,6 +124,8 @@ void Form1::crearighe() {
 
 bool Form1::avvio() {
     setWindowTitle(QStringLiteral("Cambiolo %1.%2").arg(versionemaggiore).arg(versioneminore));
+    // Asked first, so the window manager answers while the rows are filled.
+    bool chiesta = chiedicornice(this);
     Scala scala(this);
     QRect schermo = screen()->geometry();
     move((schermo.width() - scala.px(8280)) / 2, (schermo.height() - scala.px(5310)) / 2);
@@ -153,7 +155,8 @@ bool Form1::avvio() {
 
     formato = creaformato(decimali);
     // So that the window's first frame already has the height that belongs to its width.
-    cornicepromessa = corniceprevista(this);
+    if (chiesta)
+        cornicepromessa = corniceprevista(this);
     disponi();
     // Only now: drawing the icon at the sizes the window system asks for would otherwise hold
     // back the window's first appearance.
