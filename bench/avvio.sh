@@ -15,7 +15,9 @@ lavoro=$(mktemp -d) # no cambiolo.ini: twelve rows, as a first start
 export XDG_RUNTIME_DIR=$lavoro
 
 mkfifo "$lavoro/schermo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$lavoro/schermo" 2>/dev/null &
+# -noreset: otherwise the server resets whenever its last client leaves, and refuses the next
+# one meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$lavoro/schermo" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$lavoro"' EXIT
 read -r -t 10 schermo <"$lavoro/schermo"

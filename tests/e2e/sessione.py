@@ -245,10 +245,11 @@ class Desktop:
 
     def _xvfb(self):
         lettura, scrittura = os.pipe()
-        # Xvfb picks a free display itself and tells which, so parallel runs never collide.
+        # Xvfb picks a free display itself and tells which, so parallel runs never collide;
+        # -noreset, or it resets when its last client leaves and refuses the next meanwhile.
         self.servizi.append(subprocess.Popen(
             ["Xvfb", "-displayfd", str(scrittura), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(scrittura,), stderr=subprocess.DEVNULL))
         os.close(scrittura)
         try:
