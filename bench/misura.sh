@@ -65,7 +65,7 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
 | What | Goal | Figure | |
 |---|---|---|---|
 | Start-up to a mapped window, Cambiolo / bare window | ≤ 1.10× | {tc:.1f} ms / {tn:.1f} ms = **{rt:.2f}×** | {esito(rt, 1.10)} |
-| Start-up under openbox, Cambiolo / bare window | openbox costs Cambiolo no more than the bare window | {oc:.1f} ms / {on:.1f} ms = **{ro:.2f}×**; openbox adds {oc - tc:.1f} ms to Cambiolo, {on - tn:.1f} ms to the bare window | {esito(oc - tc, max(on - tn, 0) + 1)} |
+| Start-up under openbox, Cambiolo / bare window | ≤ the bare X server's {rt:.2f}× | {oc:.1f} ms / {on:.1f} ms = **{ro:.2f}×** | {esito(ro, rt)} |
 | Resident memory once shown, Cambiolo / bare window | ≤ 1.10× | {mc / 1024:.1f} MB / {mn / 1024:.1f} MB = **{rm:.2f}×** | {esito(rm, 1.10)} |
 | One keystroke in the input box, twelve rows updated | ≤ 20 µs | **{tempi["TypedDigitThroughTheKeyFilter"]:.1f} µs** | {esito(tempi["TypedDigitThroughTheKeyFilter"], 20)} |
 | `disponi` on a resize | ≤ 1 ms | **{tempi["LayoutOnResize"]:.0f} µs** | {esito(tempi["LayoutOnResize"], 1000)} |
@@ -85,10 +85,13 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
   warm-up run each; the figures are the medians.
 - **Start-up under a window manager**: the same runs again, in the same run of this script,
   with openbox managing the X server; it reparents each window into its frame before mapping
-  it, and the helper then hears the map from the window itself. The goal: openbox adds no more
-  to Cambiolo's start-up than to the bare window's (within a millisecond, the medians' noise).
+  it, and the helper then hears the map from the window itself. The goal: the window manager
+  costs Cambiolo no more than it costs the bare window, so the ratio under openbox is no worse
+  than on the bare X server. Ratios, because each comes from interleaved runs, while the two
+  settings run a couple of minutes apart and a shared machine's load moves in between.
   Cambiolo asks openbox for its frame before it shows, so that its first frame already has the
-  right height: a round trip to the window manager that the bare window does not make.
+  right height: a question to the window manager that the bare window does not ask (its
+  answer comes while the rows are filled, and the wait left for it measures under 1 ms).
 - **Memory**: the same runs; VmRSS of the process half a second after its window was mapped
   (painted, settled), medians. Shared libraries count in full, as RSS does.
 - **Keystroke, layout, calculator** (`bench/finestra_bench.cpp`, Google Benchmark, Qt's
