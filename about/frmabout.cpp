@@ -34,13 +34,16 @@ QLabel* etichetta(QWidget* parent, const char* nome, const Rettangolo& posto,
     return label;
 }
 
+// lblDes reaches furthest right and O.K. lowest; where a frame would cut into them, they keep
+// the margins the box gives them when nothing frames it.
+const Misura controlli{120 + 3165, 2160 + 855};
+const Misura margine{105, 180};
+
 } // namespace
 
 FrmAbout::FrmAbout(QWidget* parent)
-    // A fixed border and no title bar: no caption, no minimise or maximise button.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : DialogoFisso({larghezza, altezza}, controlli, margine, parent) {
     Scala scala(this);
-    setFixedSize(scala.px(larghezza), scala.px(altezza));
     // The author's line is black, so the box keeps the desktop's background only where black
     // reads on it (a light one), and is white on a dark desktop; its labels write in black.
     colora(this, leggibile(nero, palette().color(QPalette::Window)), nero);
@@ -71,13 +74,6 @@ FrmAbout::FrmAbout(QWidget* parent)
     // Enter presses it as the default button; Esc closes the box as its cancel key.
     command1->setDefault(true);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void FrmAbout::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    Scala scala(this);
-    QSize bordi = frameGeometry().size() - size();
-    setFixedSize(QSize(scala.px(larghezza), scala.px(altezza)) - bordi);
 }
 
 void FrmAbout::paintEvent(QPaintEvent* evento) {

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "dialogofisso.h"
 
 namespace cambiolo {
 
-// The About box: a small fixed box with no caption, closed by its O.K. button, Enter or Esc.
+// The About box: a small fixed dialog with no caption text of its own (the window system shows
+// the program's name there), closed by its O.K. button, Enter, Esc or the close button.
 // Its controls carry the names tests look them up by (lblVersion, lblDes, email, ...).
-class FrmAbout : public QDialog {
+class FrmAbout : public DialogoFisso {
     Q_OBJECT
 public:
     // The outer size in twips; whoever shows the box places it with this size.
@@ -18,8 +19,6 @@ public:
     explicit FrmAbout(QWidget* parent = nullptr);
 
 protected:
-    // Fits the fixed size to the window system's border, so the outer size is the one above.
-    void showEvent(QShowEvent* evento) override;
     // The etched separator between the credits and the contact line.
     void paintEvent(QPaintEvent* evento) override;
 };

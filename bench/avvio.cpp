@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One start of a program on the X server of DISPLAY: the time from launch until its window,
 // named starting with NAME, is mapped, and its resident memory once that window has been shown
-// for a moment. The server itself tells the moment of mapping, so nothing polls.
+// for a moment. The server itself tells the moment of mapping, so nothing polls; with a window
+// manager, which maps the window inside its frame, the window itself tells it.
 // Usage: bench_avvio PROGRAM NAME     prints "MILLISECONDS KILOBYTES"
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -34,6 +35,12 @@ bool nomecomincia(Display* schermo, Window finestra, const char* nome) {
     return uguale;
 }
 
+// A window can be gone by the time its creation is heard (the window manager's and the
+// toolkit's short-lived ones): listening to it then fails, harmlessly.
+int ignora(Display*, XErrorEvent*) {
+    return 0;
+}
+
 long residente(pid_t pid) {
     std::ifstream stato("/proc/" + std::to_string(pid) + "/status");
     std::string riga;
@@ -55,6 +62,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no X server on DISPLAY\n");
         return 2;
     }
+    XSetErrorHandler(ignora);
     // Every window mapped on the root, from before the program exists.
     XSelectInput(schermo, DefaultRootWindow(schermo), SubstructureNotifyMask);
     XSync(schermo, False);
@@ -74,7 +82,17 @@ int main(int argc, char* argv[]) {
         }
         XEvent evento;
         XNextEvent(schermo, &evento);
-        mappata = evento.type == MapNotify && nomecomincia(schermo, evento.xmap.window, argv[2]);
+        // A window manager reparents the new window before mapping it: from its creation on,
+        // the window's own map is heard too, unless it came before this helper listened.
+        if (evento.type == CreateNotify) {
+            Window nuova = evento.xcreatewindow.window;
+            XSelectInput(schermo, nuova, StructureNotifyMask);
+            XWindowAttributes attributi;
+            mappata = XGetWindowAttributes(schermo, nuova, &attributi) &&
+                      attributi.map_state != IsUnmapped && nomecomincia(schermo, nuova, argv[2]);
+        }
+        if (evento.type == MapNotify)
+            mappata = nomecomincia(schermo, evento.xmap.window, argv[2]);
     }
     auto fine = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(assestamento);

@@ -4,20 +4,35 @@
 # Start-up time to a mapped window and resident memory once shown: Cambiolo against the bare
 # window of bench_nuda, in interleaved runs on a headless X server (one warm-up pair first, so
 # both find the libraries in the page cache), medians and ratios.
-# Usage: bench/avvio.sh BUILD_FOLDER [N]    the folder of a build with -DCAMBIOLO_BENCH=ON
-# The X display is :$AVVIO_SCHERMO when set, else a free-looking one picked at random.
+# Usage: bench/avvio.sh BUILD_FOLDER [N] [openbox]
+#   BUILD_FOLDER: a build with -DCAMBIOLO_BENCH=ON; openbox: both run under that window manager
+# Xvfb picks a free display itself and tells which, so runs beside other X servers never share
+# one.
 set -euo pipefail
 build=$(realpath "$1")
 volte=${2:-21}
-schermo=:${AVVIO_SCHERMO:-$((150 + RANDOM % 50))}
 lavoro=$(mktemp -d) # no cambiolo.ini: twelve rows, as a first start
 export XDG_RUNTIME_DIR=$lavoro
 
-Xvfb "$schermo" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+mkfifo "$lavoro/schermo"
+# -noreset: otherwise the server resets whenever its last client leaves, and refuses the next
+# one meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$lavoro/schermo" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$lavoro"' EXIT
-export DISPLAY=$schermo
+read -r -t 10 schermo <"$lavoro/schermo"
+export DISPLAY=:$schermo
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null || { echo "Xvfb on $DISPLAY did not answer" >&2; exit 1; }
+if [[ ${3:-} == openbox ]]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    gestore=$!
+    trap 'kill $gestore $xvfb 2>/dev/null || true; rm -rf "$lavoro"' EXIT
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
 
 misura() { # program, window name, output file
     (cd "$lavoro" && "$build/bench/bench_avvio" "$1" "$2") >>"$3"

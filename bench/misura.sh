@@ -28,6 +28,7 @@ ripeti=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     >/dev/null 2>&1
 "$radice/bench/avvio.sh" "$build" "$volte" | tee "$lavoro/avvio.txt"
 "$radice/bench/tasto.sh" "$build" | tee "$lavoro/tasto.txt"
+"$radice/bench/avvio.sh" "$build" "$volte" openbox | tee "$lavoro/avvio-openbox.txt"
 
 python3 - "$lavoro" "$volte" >"$radice/BENCHMARKS.md" <<'PYTHON'
 import json, platform, re, subprocess, sys, datetime
@@ -47,6 +48,8 @@ tc, tn, rt = map(float, re.search(r"Cambiolo ([\d.]+) ms, bare window ([\d.]+) m
 mc, mn, rm = map(float, re.search(r"Cambiolo (\d+) kB, bare window (\d+) kB, ratio ([\d.]+)", avvio).groups())
 tasto = open(f"{lavoro}/tasto.txt").read()
 kc, kn, rk = map(float, re.search(r"bare line edit: ([\d.]+) ms / ([\d.]+) ms, ratio ([\d.]+)", tasto).groups())
+avvio = open(f"{lavoro}/avvio-openbox.txt").read()
+oc, on, ro = map(float, re.search(r"Cambiolo ([\d.]+) ms, bare window ([\d.]+) ms, ratio ([\d.]+)", avvio).groups())
 
 def esito(valore, obiettivo):
     return "met" if valore <= obiettivo else "**missed**"
@@ -67,6 +70,7 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
 | What | Goal | Figure | |
 |---|---|---|---|
 | Start-up to a mapped window, Cambiolo / bare window | ≤ 1.10× | {tc:.1f} ms / {tn:.1f} ms = **{rt:.2f}×** | {esito(rt, 1.10)} |
+| Start-up under openbox, Cambiolo / bare window | ≤ the bare X server's {rt:.2f}× | {oc:.1f} ms / {on:.1f} ms = **{ro:.2f}×** | {esito(ro, rt)} |
 | Resident memory once shown, Cambiolo / bare window | ≤ 1.10× | {mc / 1024:.1f} MB / {mn / 1024:.1f} MB = **{rm:.2f}×** | {esito(rm, 1.10)} |
 | One keystroke in the input box, twelve rows updated | ≤ 20 µs | **{tempi["TypedDigitThroughTheKeyFilter"]:.1f} µs** | {esito(tempi["TypedDigitThroughTheKeyFilter"], 20)} |
 | The same keystroke seen from outside, key press to first repaint, Cambiolo / bare line edit | ≤ 1.20× | {kc:.2f} ms / {kn:.2f} ms = **{rk:.2f}×** | {esito(rk, 1.20)} |
@@ -85,6 +89,15 @@ Figures, not tests: they never fail a build. `bench/misura.sh` rebuilds the benc
   with a menu bar of eight items and 36 framed labels, built in the same tree and the same
   Release mode) run interleaved, alternating which goes first, {volte} times each after one
   warm-up run each; the figures are the medians.
+- **Start-up under a window manager**: the same runs again, in the same run of this script,
+  with openbox managing the X server; it reparents each window into its frame before mapping
+  it, and the helper then hears the map from the window itself. The goal: the window manager
+  costs Cambiolo no more than it costs the bare window, so the ratio under openbox is no worse
+  than on the bare X server. Ratios, because each comes from interleaved runs, while the two
+  settings run a couple of minutes apart and a shared machine's load moves in between.
+  Cambiolo asks openbox for its frame before it shows, so that its first frame already has the
+  right height: a question to the window manager that the bare window does not ask (its
+  answer comes while the rows are filled, and the wait left for it measures under 1 ms).
 - **Memory**: the same runs; VmRSS of the process half a second after its window was mapped
   (painted, settled), medians. Shared libraries count in full, as RSS does.
 - **Keystroke, layout, calculator** (`bench/finestra_bench.cpp`, Google Benchmark, Qt's

@@ -24,14 +24,16 @@ int maiuscole(Qt::KeyboardModifiers modificatori) {
            (modificatori & Qt::ControlModifier ? 2 : 0) + (modificatori & Qt::AltModifier ? 4 : 0);
 }
 
+// O.K. reaches furthest right and lowest; where a frame would cut into it, it keeps the margins
+// the window gives it when nothing frames it.
+const Misura controlli{3240 + 735, 600 + 1815};
+const Misura margine{90, 60};
+
 } // namespace
 
 FinestraCalcolatrice::FinestraCalcolatrice(Calcolatrice& motore, QWidget* parent)
-    : QDialog(parent), calcolatrice(motore) {
+    : DialogoFisso({larghezza, altezza}, controlli, margine, parent), calcolatrice(motore) {
     setWindowTitle(QStringLiteral("Calcolatrice"));
-    // A fixed border with a close button only: no minimising, no maximising.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     colora(this, navy);
     QFont caratteri = QApplication::font();
     caratteri.setPointSizeF(9.75);
@@ -39,8 +41,6 @@ FinestraCalcolatrice::FinestraCalcolatrice(Calcolatrice& motore, QWidget* parent
     setFont(caratteri);
 
     Scala scala(this);
-    setFixedSize(scala.px(larghezza), scala.px(altezza));
-
     etichetta = new QLabel(this);
     etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
     etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -142,24 +142,6 @@ void FinestraCalcolatrice::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     QDialog::keyPressEvent(evento);
-}
-
-void FinestraCalcolatrice::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    adatta();
-}
-
-void FinestraCalcolatrice::moveEvent(QMoveEvent* evento) {
-    QDialog::moveEvent(evento);
-    adatta();
-}
-
-// The size is the outer frame's. A window manager tells its decorations only once the window is
-// shown, and may tell them late, when it moves the window into its frame.
-void FinestraCalcolatrice::adatta() {
-    Scala scala(this);
-    QSize bordi = frameGeometry().size() - geometry().size();
-    setFixedSize(scala.px(larghezza) - bordi.width(), scala.px(altezza) - bordi.height());
 }
 
 } // namespace cambiolo

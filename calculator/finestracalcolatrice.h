@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "dialogofisso.h"
 
 class QLabel;
 class QPushButton;
@@ -12,12 +12,11 @@ namespace cambiolo {
 class Calcolatrice;
 class ImmagineSvg;
 enum class Esito;
-struct Rettangolo;
 
 // The calculator's window: buttons and keys drive the engine, the Readout label shows its
 // text. The engine belongs to whoever opens the window, so the operands outlive it; every
 // change of the readout is announced, and the opener decides what follows from it.
-class FinestraCalcolatrice : public QDialog {
+class FinestraCalcolatrice : public DialogoFisso {
     Q_OBJECT
 public:
     // Outer size in twips, which is what the opener places by the input row.
@@ -38,14 +37,11 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
-    void moveEvent(QMoveEvent* evento) override;
 
 private:
     QPushButton* pulsante(const QString& caption, const Rettangolo& posto);
     void esegui(Esito esito);
     void mostra();
-    void adatta();
 
     Calcolatrice& calcolatrice;
     QLabel* etichetta = nullptr;

@@ -29,10 +29,13 @@ void Form1::calcola() {
 
     Scala scala(this);
     QSize cliente = centralWidget()->size();
+    // Placed by its outer size, which a tall caption may have grown.
+    finestra.prevedicornice(cambiolo::cornice(this));
+    QSize fuori = finestra.esterno();
     Rettangolo posto = collocacalcolatrice(
         scala.twips(frameGeometry()), scala.twips(cliente.width()), scala.twips(cliente.height()),
         scala.twips(frame1->geometry()), scala.twips(etival(monetasel)->geometry()),
-        FinestraCalcolatrice::larghezza, FinestraCalcolatrice::altezza);
+        scala.twips(fuori.width()), scala.twips(fuori.height()));
     finestra.move(scala.px(posto.left), scala.px(posto.top));
     finestra.bandiera()->carica(bandiera(monetasel)->risorsa());
     finestra.setWindowTitle(QStringLiteral("Calcolatrice ") +

@@ -3,6 +3,7 @@
 // Laying the converter out: the height follows the width and the number of rows shown, and
 // the rows, their fonts and the input box follow the window.
 #include "etival.h"
+#include "cornice.h"
 #include "form1.h"
 #include "geometria.h"
 #include "immaginesvg.h"
@@ -38,8 +39,12 @@ void Form1::disponi() {
     impiccolo->setEnabled(normale);
 
     Scala scala(this);
-    // Outer frame = client area + menu bar + the window manager's decorations.
-    QSize bordi = frameGeometry().size() - geometry().size();
+    // Outer frame = client area + menu bar + the window manager's decorations; until the
+    // window manager has framed the window, the decorations it announced.
+    QSize bordi = cambiolo::cornice(this);
+    if (bordi.isNull())
+        bordi = cornicepromessa;
+    QSize fuori = size() + bordi;
     int menu = menuBar()->sizeHint().height();
     QSize cliente = centralWidget()->size();
     // No larger than the screens together can show (a window 32767 pixels wide held gigabytes
@@ -52,9 +57,9 @@ void Form1::disponi() {
         // The height follows the width: it must fit on the screens as well.
         int massima = scala.px(larghezzamassima(scala.twips(schermo.width()),
                                                 scala.twips(schermo.height()), nvisibili));
-        int larghezza = std::clamp(frameGeometry().width(), scala.px(larghezzaminima), massima);
+        int larghezza = std::clamp(fuori.width(), scala.px(larghezzaminima), massima);
         int altezza = scala.px(altezzaperlarghezza(scala.twips(larghezza), nvisibili));
-        if (larghezza != frameGeometry().width() || altezza != frameGeometry().height())
+        if (larghezza != fuori.width() || altezza != fuori.height())
             resize(larghezza - bordi.width(), altezza - bordi.height());
         cliente = QSize(larghezza - bordi.width(), altezza - bordi.height() - menu);
     }

@@ -141,6 +141,8 @@ private:
     Formato formato;
     bool riprendi = false;
     bool indisponi = false;
+    // The frame the window manager said it will draw, for the layout before the window shows.
+    QSize cornicepromessa{0, 0};
     // The calculator's operands outlive its window, which is made afresh at each opening.
     Calcolatrice calcolatrice;
 };

@@ -10,8 +10,11 @@ namespace cambiolo {
 
 void Form1::info() {
     FrmAbout about(this);
+    about.prevedicornice(cambiolo::cornice(this));
     Scala scala(this);
-    Rettangolo posto = centra(scala.twips(frameGeometry()), FrmAbout::larghezza, FrmAbout::altezza);
+    QSize fuori = about.esterno();
+    Rettangolo posto = centra(scala.twips(frameGeometry()), scala.twips(fuori.width()),
+                              scala.twips(fuori.height()));
     about.move(scala.px(posto.left), scala.px(posto.top));
     about.exec();
 }

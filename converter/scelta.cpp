@@ -25,7 +25,7 @@ void Form1::scelta() {
     }
     Scala scala(this);
     // The dialog's caption and borders come from the same window manager as ours.
-    form2.colloca(scala.twips(frameGeometry()), frameGeometry().size() - geometry().size());
+    form2.colloca(scala.twips(frameGeometry()), cambiolo::cornice(this));
     form2.textdec()->setText(QString::fromStdString(testonumero(decimali)));
     if (form2.exec() != QDialog::Accepted)
         return;

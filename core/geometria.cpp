@@ -75,6 +75,15 @@ Disposizione disponirighe(double clientwidth, double clientheight, int nvisibili
     return d;
 }
 
+Misura areacliente(const Misura& esterno, const Misura& cornice, const Misura& controlli,
+                   const Misura& margine) {
+    auto lato = [](double dentro, double estensione, double spazio) {
+        return dentro < estensione ? estensione + spazio : dentro;
+    };
+    return {lato(esterno.width - cornice.width, controlli.width, margine.width),
+            lato(esterno.height - cornice.height, controlli.height, margine.height)};
+}
+
 Rettangolo centra(const Rettangolo& form1, double width, double height) {
     auto scarto = [](double esterno, double interno) {
         double s = (esterno - interno) / 2;

@@ -44,6 +44,18 @@ struct Disposizione {
 // next one is derived from it, as the toolkit would. 0 keeps exact twips.
 Disposizione disponirighe(double clientwidth, double clientheight, int nvisibili, double passo);
 
+struct Misura {
+    double width = 0;
+    double height = 0;
+};
+
+// A dialog's client area: what its outer size, `esterno`, leaves inside the frame the window
+// system draws around it (`cornice`: caption and borders). Where that would cut into its
+// controls, which reach as far as `controlli`, the client area grows to hold them with
+// `margine` beyond, so a tall caption or thick borders cannot clip them.
+Misura areacliente(const Misura& esterno, const Misura& cornice, const Misura& controlli,
+                   const Misura& margine);
+
 // Centres a dialog's outer rectangle over the main window's, never left of or above 1.
 Rettangolo centra(const Rettangolo& form1, double width, double height);
 

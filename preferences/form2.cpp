@@ -18,7 +18,6 @@
 #include <QStylePainter>
 #include <QTimer>
 #include <QValidator>
-#include <algorithm>
 
 namespace cambiolo {
 
@@ -26,6 +25,11 @@ namespace {
 
 // O.K. reaches as low as any control.
 const Rettangolo postook{2280, 2400, 975, 2655};
+// "salva" reaches furthest right, O.K. lowest. Where a frame would cut into them, O.K. keeps a
+// margin below like FrameChek's on the left, and salva the one on its right that the dialog has
+// when nothing frames it.
+const Misura controlli{2280 + 1095, postook.top + postook.height};
+const Misura margine{45, 120};
 
 // The decimals box holds exactly one digit, whichever way text reaches it (typing is
 // filtered before, but pasting and dropping come through here).
@@ -61,16 +65,12 @@ protected:
 
 } // namespace
 
-Form2::Form2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+Form2::Form2(QWidget* parent) : DialogoFisso({larghezza, altezza}, controlli, margine, parent) {
     setWindowTitle(QStringLiteral("Preferenze"));
     colora(this, ciano);
     // The program's face, small enough for the captions to fit the narrow boxes.
     setFont(QFont(QStringLiteral("Arial"), 8));
     Scala scala(this);
-    setFixedSize(scala.px(larghezza), scala.px(altezza));
 
     image1 = new ImmagineSvg(this);
     image1->carica(QStringLiteral(":/logo.svg"));
@@ -117,15 +117,11 @@ Form2::Form2(QWidget* parent)
 }
 
 void Form2::colloca(const Rettangolo& form1, QSize bordi) {
+    prevedicornice(bordi);
     Scala scala(this);
-    // A caption taller than the outer height allows for would cut off the bottom of O.K. and
-    // of FrameChek: then the window grows to leave them a margin like FrameChek's on the left.
-    QSize cliente = QSize(scala.px(larghezza), scala.px(altezza)) - bordi;
-    cliente.setHeight(std::max(cliente.height(), scala.px(postook.top + postook.height + 120)));
-    QSize fuori = cliente + bordi;
-    QRect posto = scala.px(centra(form1, scala.twips(fuori.width()), scala.twips(fuori.height())));
-    move(posto.topLeft());
-    setFixedSize(cliente);
+    QSize fuori = esterno();
+    move(
+        scala.px(centra(form1, scala.twips(fuori.width()), scala.twips(fuori.height()))).topLeft());
 }
 
 Scelte Form2::scelte() const {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogofisso.h"
 #include "valute.h"
 
-#include <QDialog>
 #include <QString>
 #include <array>
 
@@ -17,7 +17,6 @@ class QPushButton;
 namespace cambiolo {
 
 class ImmagineSvg;
-struct Rettangolo;
 
 // The dialog's command buttons, in the order of their index (Command1).
 enum class Comando { Tutte, OK, Esci, SoloEuroLira };
@@ -32,7 +31,7 @@ struct Scelte {
 // The preferences dialog: which currencies to show (at least two), how many decimals, and
 // whether to keep both for the next run. exec() gives Accepted after O.K. and Rejected after
 // Esci, Esc or the close button.
-class Form2 : public QDialog {
+class Form2 : public DialogoFisso {
     Q_OBJECT
 public:
     // The outer size in twips, caption and borders included.
@@ -42,8 +41,8 @@ public:
     explicit Form2(QWidget* parent = nullptr);
 
     // Centres the outer frame over the caller's window, `form1` (twips, outer frame), by the
-    // centring rule. `bordi` is what the window manager adds around a client area (caption
-    // and borders, in pixels), as the caller's own window shows it.
+    // centring rule. `bordi` is the frame the caller's own window has, which the dialog's is
+    // expected to match until it shows.
     void colloca(const Rettangolo& form1, QSize bordi);
 
     Scelte scelte() const;

@@ -154,6 +154,33 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoCentra{"ClampedToOne", {-3000, -500, 5400, 3857}, 3390, 3195, 1, 1}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+struct CasoCliente {
+    const char* nome;
+    Misura cornice;
+    Misura cliente;
+};
+
+class AreaCliente : public testing::TestWithParam<CasoCliente> {};
+
+// The calculator: 4065 by 2475 outside, its controls reaching 3975 across and 2415 down, to be
+// left 90 and 60 beyond when the frame would cut into them. A pixel is 15 twips at 96 dots per
+// inch.
+TEST_P(AreaCliente, KeepsTheOuterSizeUnlessTheFrameCutsIntoTheControls) {
+    const auto& c = GetParam();
+    auto r = areacliente({4065, 2475}, c.cornice, {3975, 2415}, {90, 60});
+    EXPECT_DOUBLE_EQ(r.width, c.cliente.width);
+    EXPECT_DOUBLE_EQ(r.height, c.cliente.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cornici, AreaCliente,
+    testing::Values(CasoCliente{"NoFrame", {0, 0}, {4065, 2475}},
+                    CasoCliente{"FrameWithinTheMargins", {60, 60}, {4005, 2415}},
+                    CasoCliente{"CaptionTallerThanTheMargin", {30, 315}, {4035, 2475}},
+                    CasoCliente{"BordersWiderThanTheMargin", {120, 30}, {4065, 2445}},
+                    CasoCliente{"BothCut", {150, 450}, {4065, 2475}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 struct CasoCalcolatrice {
     const char* nome;
     double form1top;

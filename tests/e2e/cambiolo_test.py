@@ -1,14 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Cambiolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The whole program as a user and a screen reader meet it: started in a real X server, driven
+"""The whole program as a user and a screen reader meet it: started on a real desktop, driven
 with real keys and clicks, read through AT-SPI. One run follows a user's session: the first
-start, an amount typed, Tab, the calculator, the preferences saved and read back by a second
-start, a damaged preferences file, and Ctrl+X.
+start, an amount typed, Tab, the calculator, the About box, the preferences saved and read back
+by a second start, a damaged preferences file, and Ctrl+X. Every window is measured: its
+controls inside its client area, and on X its outer size as designed (or larger where a window
+manager's caption would cut into the controls, the client area then no larger than designed).
 
-Usage: /usr/bin/python3 cambiolo_test.py PROGRAM OUTPUT_FOLDER
-Leaves the converter's screenshot (cambiolo.png) and the calculator's (calcolatrice.png) in
-OUTPUT_FOLDER. Exits 77, as skipped, only when the desktop tools are not installed."""
+The setting is a bare X server (xvfb), an X server with a window manager (openbox), or Wayland
+(weston). Wayland lets no client make input for another, so there the session is driven
+through AT-SPI's actions and text instead of keys and clicks, as a screen reader or a switch
+device drives a program: the menu commands, the dialogs' buttons, check boxes and text box.
+Choosing a row takes a click or the keyboard, so the calculator itself is not opened there;
+its warning is.
 
+Usage: /usr/bin/python3 cambiolo_test.py PROGRAM OUTPUT_FOLDER [xvfb|openbox|weston]
+Leaves a screenshot of each window in OUTPUT_FOLDER/SETTING. Exits 77, as skipped, only when
+the desktop's tools are not installed."""
+
+import math
 import os
 import shutil
 import sys
@@ -16,13 +26,16 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sessione  # noqa: E402
-from sessione import Fallito, aspetta, elementi, elemento, spuntato, testo, visibile  # noqa: E402
+from sessione import (Fallito, aspetta, azione, elementi, elemento, spuntato, testo,  # noqa: E402
+                      visibile)
 
 NOMI = ["Euro", "Lire italiane", "Franchi belgi", "Marchi tedeschi", "Pesete spagnole",
         "Franchi francesi", "Sterline irlandesi", "Franchi lussemb.", "Fiorini olandesi",
         "Scellini austriaci", "Escudi portoghesi", "Marchi finlandesi"]
 CAPTION = "Cambiolo 2.0"
 NASCOSTE = ("Franchi belgi", "Franchi lussemb.")
+AVVISO = "Prima, devi cliccare sulla moneta di input"
+TWIPS = 15  # per pixel, at the 96 dots per inch of these desktops
 
 
 def controlla(condizione, messaggio):
@@ -39,7 +52,7 @@ class Converter:
 
     def __init__(self, desktop, programma):
         self.frame = programma.finestra(CAPTION)
-        self.x = desktop.idfinestra(programma, CAPTION)
+        self.x = None if desktop.wayland else desktop.idfinestra(programma, CAPTION)
         etichette = elementi(self.frame, "label")
         controlla(len(etichette) == 2 * len(NOMI),
                   "%d labels in the converter, not two per currency" % len(etichette))
@@ -59,6 +72,103 @@ class Converter:
         return [etichetta.name for etichetta in self.nomi if visibile(etichetta)]
 
 
+def dentro(finestra, nome):
+    """Every control that shows lies inside the window's client area, where AT-SPI places it."""
+    import pyatspi
+
+    area = finestra.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    fuori = []
+
+    def visita(radice):
+        for figlio in radice:
+            if figlio is None or not visibile(figlio):
+                continue
+            r = figlio.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            x, y = r.x - area.x, r.y - area.y
+            if r.width > 0 and r.height > 0 and (
+                    x < 0 or y < 0 or x + r.width > area.width or y + r.height > area.height):
+                fuori.append("%s %r at %d,%d %dx%d" % (figlio.getRoleName(), figlio.name, x, y,
+                                                       r.width, r.height))
+            visita(figlio)
+
+    visita(finestra)
+    controlla(not fuori, "%s is %dx%d inside, and cuts off %s"
+              % (nome, area.width, area.height, "; ".join(fuori)))
+
+
+def px(twips):
+    return int(math.floor(twips / TWIPS + 0.5))
+
+
+def misura_dialogo(desktop, x, larghezza, altezza, nome):
+    """On X: the outer size is the designed one (twips), or larger along a side where the frame
+    would cut into the controls, the client area then still no larger than the design."""
+    if desktop.wayland:
+        return
+    fuori = desktop.dimensioni(desktop.cornice(x))
+    dentro_ = desktop.dimensioni(x)
+    for lato, progetto in enumerate((px(larghezza), px(altezza))):
+        controlla(fuori[lato] == progetto or fuori[lato] > progetto >= dentro_[lato],
+                  "%s is %dx%d outside and %dx%d inside, designed %dx%d outside"
+                  % ((nome,) + fuori + dentro_ + (px(larghezza), px(altezza))))
+
+
+def misura_converter(desktop, form1, righe):
+    """On X: the outer height is the one that belongs to the outer width and the rows."""
+    if desktop.wayland:
+        return
+    larghezza, altezza = desktop.dimensioni(desktop.cornice(form1.x))
+    attesa = px(math.floor(((larghezza * TWIPS / 1.4 - 300) - 1190) / 12 * righe + 1490))
+    controlla(altezza == attesa, "the converter is %dx%d outside, not %d high"
+              % (larghezza, altezza, attesa))
+
+
+def avviso(desktop, programma, uscita):
+    """The warning for a command that needs a row first: shown, measured, photographed, and
+    answered with its O.K. (Enter on X)."""
+    box = programma.finestra("Cambiolo")
+    testi = [e.name for e in elementi(box, "label")]
+    controlla(AVVISO in testi, "the warning reads %s" % testi)
+    dentro(box, "the warning")
+    x = None if desktop.wayland else desktop.idfinestra(programma, "Cambiolo")
+    desktop.fotografa(x, os.path.join(uscita, "avviso.png"))
+    if desktop.wayland:
+        azione(elemento(box, "push button", "O.K."), "Press")
+    else:
+        desktop.tasti(x, "Return")
+    aspetta(lambda: "Cambiolo" not in programma.finestre(), "the warning to close")
+
+
+def info(desktop, programma, form1, uscita):
+    """The About box from the "?" menu: its version, its size, closed with Enter."""
+    if desktop.wayland:
+        azione(elemento(form1.frame, "menu item", "Info"), "Press")
+    else:
+        desktop.clicca(elemento(form1.frame, "menu item", "?"))
+        voce = aspetta(lambda: [v for v in elementi(form1.frame, "menu item", "Info")
+                                if visibile(v)], "the Info item")[0]
+        desktop.clicca(voce)
+
+    def trova():
+        for finestra in programma.app():
+            if finestra is not None and visibile(finestra) and elementi(finestra, "label",
+                                                                         "Versione 2.0"):
+                return finestra
+        return None
+
+    about = aspetta(trova, "the About box with Versione 2.0")
+    dentro(about, "the About box")
+    x = None if desktop.wayland else desktop.idfinestra(programma, "Cambiolo")
+    misura_dialogo(desktop, x, 3390, 3195, "the About box")
+    desktop.fotografa(x, os.path.join(uscita, "about.png"))
+    if desktop.wayland:
+        azione(elemento(about, "push button", "O.K."), "Press")
+    else:
+        desktop.tasti(x, "Return")
+    aspetta(lambda: not visibile(about), "the About box to close")
+    passo("the About box: Versione 2.0, fits its frame, closes")
+
+
 def primo_avvio(desktop, programma, cartella, uscita):
     form1 = Converter(desktop, programma)
     controlla(form1.mostrati() == NOMI, "rows at start: %s" % form1.mostrati())
@@ -75,7 +185,14 @@ def primo_avvio(desktop, programma, cartella, uscita):
     controlla(lire.description
               == "Cliccare qui per immettere il valore in Lire italiane (= Euro / 1936,27)",
               "the Lire row is described as %r" % lire.description)
+    dentro(form1.frame, "the converter")
+    misura_converter(desktop, form1, len(NOMI))
     passo("first start without a preferences file: twelve empty rows, each described")
+
+    desktop.tasti(form1.x, "F5")
+    avviso(desktop, programma, uscita)
+    passo("F5 before a row is chosen: the warning")
+    info(desktop, programma, form1, uscita)
 
     desktop.clicca(lire)
     aspetta(lambda: visibile(form1.casella), "the input box over the Lire row")
@@ -101,7 +218,7 @@ def primo_avvio(desktop, programma, cartella, uscita):
     passo("Tab: the Franchi belgi row is the input")
 
     calcolatrice(desktop, programma, form1, uscita)
-    preferenze(desktop, programma, form1, cartella)
+    preferenze(desktop, programma, form1, cartella, uscita)
 
     desktop.tasti(form1.x, "ctrl+x")
     codice = programma.aspetta_fine()
@@ -118,6 +235,8 @@ def calcolatrice(desktop, programma, form1, uscita):
     controlla(readout.name == "20,83382", "the calculator opened on %r" % readout.name)
     senza_nome = [b for b in elementi(finestra, "push button") if not b.name]
     controlla(not senza_nome, "%d calculator buttons without a name" % len(senza_nome))
+    dentro(finestra, "the calculator")
+    misura_dialogo(desktop, x, 4065, 2475, "the calculator")
     # Esc is the C button: it clears, and the window stays.
     desktop.tasti(x, "Escape")
     aspetta(lambda: readout.name == "0,", lambda: "C from Esc (the readout is %r)" % readout.name)
@@ -138,7 +257,7 @@ def calcolatrice(desktop, programma, form1, uscita):
     passo("the calculator: 2 X 3 = drives the rows, the Euro row follows")
 
 
-def preferenze(desktop, programma, form1, cartella):
+def preferenze(desktop, programma, form1, cartella, uscita):
     desktop.tasti(form1.x, "F3")
     form2 = programma.finestra("Preferenze")
     x = desktop.idfinestra(programma, "Preferenze")
@@ -148,7 +267,10 @@ def preferenze(desktop, programma, form1, cartella):
     controlla(testo(decimali) == "6", "the decimals read %r" % testo(decimali))
     senza_nome = [b for b in elementi(form2, "push button") if not b.name]
     controlla(not senza_nome, "%d preference buttons without a name" % len(senza_nome))
+    dentro(form2, "the preferences")
+    misura_dialogo(desktop, x, 3420, 5295, "the preferences")
 
+    desktop.fotografa(x, os.path.join(uscita, "preferenze.png"))
     for nome in NASCOSTE:
         desktop.clicca(check[nome])
         aspetta(lambda: not spuntato(check[nome]), "%s unticked" % nome)
@@ -162,12 +284,19 @@ def preferenze(desktop, programma, form1, cartella):
     desktop.tasti(x, "Return")
     aspetta(lambda: "Preferenze" not in programma.finestre(), "the preferences to close")
 
+    applicate(desktop, form1, cartella)
+    form1.aspetta_importi(["0,15", "287,99", "6", "0,29", "24,75", "0,98", "0,12", "6", "0,33",
+                           "2,05", "29,82", "0,88"], "the amounts with 2 decimals")
+
+
+def applicate(desktop, form1, cartella):
+    """After O.K.: two currencies hidden, two decimals, and the file saved."""
     mostrati = [n for n in NOMI if n not in NASCOSTE]
     aspetta(lambda: form1.mostrati() == mostrati,
             lambda: "ten rows (the rows shown are %s)" % form1.mostrati())
     controlla(not visibile(form1.casella), "the input box stays over a hidden row")
-    form1.aspetta_importi(["0,15", "287,99", "6", "0,29", "24,75", "0,98", "0,12", "6", "0,33",
-                           "2,05", "29,82", "0,88"], "the amounts with 2 decimals")
+    dentro(form1.frame, "the converter with ten rows")
+    misura_converter(desktop, form1, len(mostrati))
     with open(os.path.join(cartella, "cambiolo.ini"), "rb") as file:
         scritto = file.read()
     controlla(scritto == b"Monetano:02\r\nMonetano:07\r\nDecimali: 2\r\n\r\n",
@@ -195,37 +324,87 @@ def secondo_avvio(desktop, programma):
     passo("Ctrl+X in the input box ends the program")
 
 
-def file_guasto(desktop, programma):
+def file_guasto(desktop, programma, uscita):
     avviso = programma.finestra("Cambiolo")
     testi = [e.name for e in elementi(avviso, "label")]
     controlla("errore" in testi, "the message box reads %s" % testi)
+    dentro(avviso, "the error box")
+    x = None if desktop.wayland else desktop.idfinestra(programma, "Cambiolo")
+    desktop.fotografa(x, os.path.join(uscita, "errore.png"))
     controlla(CAPTION not in programma.finestre(), "the converter shows with a damaged file")
-    desktop.clicca(elemento(avviso, "push button", "O.K."))
+    if desktop.wayland:
+        azione(elemento(avviso, "push button", "O.K."), "Press")
+    else:
+        desktop.clicca(elemento(avviso, "push button", "O.K."))
     codice = programma.aspetta_fine()
     controlla(codice != 0, "a damaged preferences file ended the program with code 0")
     passo("a damaged preferences file: \"errore\", then the program ends (code %d)" % codice)
 
 
+def su_wayland(desktop, programma, cartella, uscita):
+    """The session through AT-SPI's actions and text: no client makes input on Wayland."""
+    form1 = Converter(desktop, programma)
+    controlla(form1.mostrati() == NOMI, "rows at start: %s" % form1.mostrati())
+    controlla(form1.letti() == [""] * len(NOMI), "amounts at start: %s" % form1.letti())
+    dentro(form1.frame, "the converter")
+    desktop.fotografa(None, os.path.join(uscita, "cambiolo.png"))
+    passo("first start on Wayland: twelve empty rows inside the window")
+
+    azione(elemento(form1.frame, "menu item", "Calcolatrice"), "Press")
+    avviso(desktop, programma, uscita)
+    passo("Calcolatrice before a row is chosen: the warning")
+    info(desktop, programma, form1, uscita)
+
+    azione(elemento(form1.frame, "menu item", "Preferenze"), "Press")
+    form2 = programma.finestra("Preferenze")
+    check = {nome: elemento(form2, "check box", nome) for nome in NOMI}
+    controlla(all(spuntato(c) for c in check.values()), "not every currency ticked at opening")
+    dentro(form2, "the preferences")
+    desktop.fotografa(None, os.path.join(uscita, "preferenze.png"))
+    for nome in NASCOSTE:
+        azione(check[nome], "Toggle", "Press")
+        aspetta(lambda: not spuntato(check[nome]), "%s unticked" % nome)
+    decimali = elemento(form2, "text", "Decimali")
+    decimali.queryEditableText().setTextContents("2")
+    aspetta(lambda: testo(decimali) == "2", "2 decimals")
+    salva = elemento(form2, "check box", "Salva preferenze")
+    azione(salva, "Toggle", "Press")
+    aspetta(lambda: spuntato(salva), "Salva preferenze ticked")
+    azione(elemento(form2, "push button", "O.K."), "Press")
+    aspetta(lambda: "Preferenze" not in programma.finestre(), "the preferences to close")
+    applicate(desktop, form1, cartella)
+
+    azione(elemento(form1.frame, "menu item", "Esci"), "Press")
+    codice = programma.aspetta_fine()
+    controlla(codice == 0, "Esci ended the program with exit code %d" % codice)
+    passo("Esci ends the program")
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["xvfb"], ["openbox"],
+                                                           ["weston"]):
         sys.exit(__doc__)
-    mancano = sessione.mancanze()
+    ambiente = sys.argv[3] if len(sys.argv) == 4 else "xvfb"
+    mancano = sessione.mancanze(ambiente)
     if mancano:
-        print("*** SKIPPED: the program NOT tested in a real X server: missing %s ***"
-              % ", ".join(mancano), file=sys.stderr)
+        print("*** SKIPPED: the program NOT tested on a %s desktop: missing %s ***"
+              % (ambiente, ", ".join(mancano)), file=sys.stderr)
         sys.exit(77)
     sessione.sessione_propria()
     programma = os.path.abspath(sys.argv[1])
-    uscita = os.path.abspath(sys.argv[2])
+    uscita = os.path.join(os.path.abspath(sys.argv[2]), ambiente)
     os.makedirs(uscita, exist_ok=True)
     cartella = tempfile.mkdtemp(prefix="cambiolo-e2e-")
     try:
-        with sessione.Desktop() as desktop:
+        with sessione.Desktop(ambiente) as desktop:
+            if desktop.wayland:
+                su_wayland(desktop, desktop.avvia(programma, cartella), cartella, uscita)
+                return
             primo_avvio(desktop, desktop.avvia(programma, cartella), cartella, uscita)
             secondo_avvio(desktop, desktop.avvia(programma, cartella))
             with open(os.path.join(cartella, "cambiolo.ini"), "wb") as file:
                 file.write(b"Monetano:12\r\n")
-            file_guasto(desktop, desktop.avvia(programma, cartella))
+            file_guasto(desktop, desktop.avvia(programma, cartella), uscita)
     except Fallito as errore:
         print("FAILED:", errore, file=sys.stderr)
         sys.exit(1)

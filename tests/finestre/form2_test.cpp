@@ -118,7 +118,13 @@ private Q_SLOTS:
             QRect f = form->frameGeometry();
             Rettangolo form1{scala.twips(f.left()), scala.twips(f.top()), scala.twips(f.width()),
                              scala.twips(f.height())};
-            QCOMPARE(form2->frameGeometry(), scala.px(centra(form1, 3420, 5295)));
+            // The outer size is 3420 by 5295, larger only where the frame would cut into the
+            // controls (this platform's thin border cuts into "salva"), and centred as it is.
+            QSize fuori = form2->frameGeometry().size();
+            QVERIFY(fuori.width() >= scala.px(3420) && fuori.height() >= scala.px(5295));
+            QVERIFY(form2->width() <= scala.px(3420) && form2->height() <= scala.px(5295));
+            QCOMPARE(form2->frameGeometry(), scala.px(centra(form1, scala.twips(fuori.width()),
+                                                             scala.twips(fuori.height()))));
             QCOMPARE(form2->minimumSize(), form2->maximumSize());
             QVERIFY(!(form2->windowFlags() &
                       (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
