@@ -84,7 +84,7 @@ def righe(desktop, programma, uscita):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    mancano = sessione.mancanze()
+    mancano = sessione.mancanze("xvfb")
     if mancano:
         print("*** SKIPPED: the keyboard NOT tested in a real X server: missing %s ***"
               % ", ".join(mancano), file=sys.stderr)

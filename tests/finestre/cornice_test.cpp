@@ -9,7 +9,9 @@
 #include "scala.h"
 #include "supporto.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -60,13 +62,16 @@ private Q_SLOTS:
     void eachDialogHoldsItsControls_data() {
         QTest::addColumn<std::function<void(Form1&)>>("comando");
         QTest::addColumn<QSize>("progetto"); // outer size, twips
-        QTest::newRow("Preferenze")
-            << std::function<void(Form1&)>(&Form1::scelta) << QSize(3420, 5295);
+        QTest::newRow("Preferenze") << std::function<void(Form1&)>([](Form1& form) {
+            form.voce(Voce::Preferenze)->trigger();
+        }) << QSize(3420, 5295);
         QTest::newRow("Calcolatrice") << std::function<void(Form1&)>([](Form1& form) {
-            form.selezionamoneta(1);
-            form.calcola();
+            QTest::mouseClick(form.etival(1), Qt::LeftButton);
+            form.voce(Voce::Calcolatrice)->trigger();
         }) << QSize(4065, 2475);
-        QTest::newRow("Info") << std::function<void(Form1&)>(&Form1::info) << QSize(3390, 3195);
+        QTest::newRow("Info") << std::function<void(Form1&)>([](Form1& form) {
+            form.voce(Voce::Info)->trigger();
+        }) << QSize(3390, 3195);
     }
     void eachDialogHoldsItsControls() {
         QFETCH(std::function<void(Form1&)>, comando);
