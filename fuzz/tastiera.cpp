@@ -4,8 +4,8 @@
 // whatever is typed, the box holds digits and at most one comma (control characters aside,
 // which pass), so it always reads as a non-negative amount.
 //
-// Each byte is a typed character code; 0xFF k stands for the code 256 + k (keys beyond
-// Latin-1), and Esc empties the box as the window does.
+// Each byte is a typed character code (Tab 9, Enter 13, Esc 27); 0xFF k stands for the code
+// 256 + k (keys beyond Latin-1), and 0xFF 0x08 for Shift+Tab.
 #include "tastiera.h"
 
 #include "conversione.h"
@@ -17,22 +17,56 @@
 
 using namespace cambiolo;
 
+namespace {
+
+// The key a byte stands for, as the window tells them apart.
+Tasto tasto(int c) {
+    switch (c) {
+    case 9:
+        return Tasto::Tab;
+    case 8 + 256:
+        return Tasto::TabIndietro;
+    case 13:
+        return Tasto::Invio;
+    case 27:
+        return Tasto::Esc;
+    default:
+        return Tasto::Carattere;
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     std::string casella;
     for (size_t i = 0; i < n; ++i) {
         int c = dati[i];
         if (c == 0xFF && i + 1 < n)
             c = 256 + dati[++i];
-        if (c == 27)
+        const Tasto t = tasto(c);
+        const Filtrato f = filtrainput(t, c, casella.find(',') != std::string::npos);
+        switch (f.azione) {
+        case Azione::Scarta:
+            break;
+        case Azione::Passa:
+            verifica(t == Tasto::Carattere, "a key the window acts on typed", casella);
+            if (c >= 32 && c < 256)
+                casella += static_cast<char>(c);
+            break;
+        case Azione::Sostituisci:
+            verifica(c == '.' && f.carattere == ',', "a key turned into another", casella);
+            casella += static_cast<char>(f.carattere);
+            break;
+        case Azione::Avanti:
+        case Azione::Indietro:
+        case Azione::Nascondi:
+            verifica(t != Tasto::Carattere, "a character moves or hides the box", casella);
+            break;
+        case Azione::Svuota:
+            verifica(t == Tasto::Esc, "a key other than Esc empties the box", casella);
             casella.clear();
-        int passa = filtrainput(c, casella.find(',') != std::string::npos);
-        verifica(passa >= 0, "a negative code", casella);
-        if (passa == 0)
-            continue;
-        verifica(passa != 9 && passa != 13, "Tab or Enter reaches the box", casella);
-        verifica(passa == c || (c == '.' && passa == ','), "a key turned into another", casella);
-        if (passa >= 32 && passa < 256)
-            casella += static_cast<char>(passa);
+            break;
+        }
     }
     size_t virgole = 0;
     for (char c : casella) {
