@@ -80,8 +80,8 @@ int main(int argc, char* argv[]) {
     QTest::keyClicks(form.casella(), QStringLiteral("1000"));
 
     // The first opening loads what every later one shares (fonts, style, plugins).
-    auto calcolatrice = misura([&form] { form.calcola(); });
-    auto preferenze = misura([&form] { form.scelta(); });
+    auto calcolatrice = misura([&form] { form.voce(Voce::Calcolatrice)->trigger(); });
+    auto preferenze = misura([&form] { form.voce(Voce::Preferenze)->trigger(); });
 
     std::printf("\n## Memory over repeated dialogs\n\n");
     std::printf("Resident memory (MB) of the converter as a dialog is opened, painted and "
