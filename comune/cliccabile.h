@@ -9,7 +9,7 @@ class QWidget;
 namespace cambiolo {
 
 // Runs `azione` when `widget` (a label or a picture, which have no click of their own) is
-// pressed with the left mouse button.
+// pressed with the left mouse button, or pressed through a screen reader.
 void suclick(QWidget* widget, std::function<void()> azione);
 
 } // namespace cambiolo

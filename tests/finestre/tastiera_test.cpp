@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "frmabout.h"
+#include "immaginesvg.h"
 #include "misure.h"
 #include "soloitasti.h"
 #include "supporto.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
@@ -229,6 +231,39 @@ private Q_SLOTS:
         premi(Qt::Key_Space);
         QCOMPARE(form->monetascelta(), 2);
         QCOMPARE(form->casella()->text(), QStringLiteral("20,83382"));
+    }
+
+    // A screen reader's Press on a row's name, flag or amount chooses the row as a click does;
+    // a hidden row, or the rows under an open dialog, it leaves alone as a click would.
+    void aScreenReaderPressChoosesTheRow() {
+        avvia("Monetano:02\r\n");
+        auto premiconlettore = [](QWidget* widget) {
+            QAccessibleActionInterface* azioni =
+                QAccessible::queryAccessibleInterface(widget)->actionInterface();
+            QVERIFY(azioni);
+            QVERIFY(azioni->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            azioni->doAction(QAccessibleActionInterface::pressAction());
+        };
+        QAccessibleInterface* riga = QAccessible::queryAccessibleInterface(form->etinome(1));
+        QCOMPARE(riga->role(), QAccessible::StaticText);
+        QCOMPARE(riga->text(QAccessible::Name), nome(1));
+        QVERIFY(riga->text(QAccessible::Description).startsWith("Cliccare qui"));
+
+        premiconlettore(form->etinome(1));
+        QCOMPARE(form->monetascelta(), 1);
+        QVERIFY(form->casella()->hasFocus());
+        QCOMPARE(form->casella()->geometry(), form->etival(1)->geometry());
+        premiconlettore(form->bandiera(3));
+        QCOMPARE(form->monetascelta(), 3);
+        premiconlettore(form->etival(0));
+        QCOMPARE(form->monetascelta(), 0);
+        premiconlettore(form->etinome(2));
+        QCOMPARE(form->monetascelta(), 0);
+
+        auto aperta = quandoaperta<QDialog>([&](QDialog*) { premiconlettore(form->etinome(4)); });
+        premi(Qt::Key_F3);
+        QVERIFY(*aperta);
+        QCOMPARE(form->monetascelta(), 0);
     }
 
     // A typed amount before any row is chosen warns, whether a row shows the focus or not;
