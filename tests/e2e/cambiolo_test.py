@@ -10,9 +10,8 @@ manager's caption would cut into the controls, the client area then no larger th
 The setting is a bare X server (xvfb), an X server with a window manager (openbox), or Wayland
 (weston). Wayland lets no client make input for another, so there the session is driven
 through AT-SPI's actions and text instead of keys and clicks, as a screen reader or a switch
-device drives a program: the menu commands, the dialogs' buttons, check boxes and text box.
-Choosing a row takes a click or the keyboard, so the calculator itself is not opened there;
-its warning is.
+device drives a program: the menu commands, the dialogs' buttons, check boxes and text boxes;
+a row is chosen through its Press action, as a screen reader offers it.
 
 Usage: /usr/bin/python3 cambiolo_test.py PROGRAM OUTPUT_FOLDER [xvfb|openbox|weston]
 Leaves a screenshot of each window in OUTPUT_FOLDER/SETTING. Exits 77, as skipped, only when
@@ -284,17 +283,21 @@ def preferenze(desktop, programma, form1, cartella, uscita):
     desktop.tasti(x, "Return")
     aspetta(lambda: "Preferenze" not in programma.finestre(), "the preferences to close")
 
-    applicate(desktop, form1, cartella)
+    applicate(desktop, form1, cartella, riga_nascosta=True)
     form1.aspetta_importi(["0,15", "287,99", "6", "0,29", "24,75", "0,98", "0,12", "6", "0,33",
                            "2,05", "29,82", "0,88"], "the amounts with 2 decimals")
 
 
-def applicate(desktop, form1, cartella):
-    """After O.K.: two currencies hidden, two decimals, and the file saved."""
+def applicate(desktop, form1, cartella, riga_nascosta):
+    """After O.K.: two currencies hidden, two decimals, and the file saved; the input box gone
+    where its row was hidden."""
     mostrati = [n for n in NOMI if n not in NASCOSTE]
     aspetta(lambda: form1.mostrati() == mostrati,
             lambda: "ten rows (the rows shown are %s)" % form1.mostrati())
-    controlla(not visibile(form1.casella), "the input box stays over a hidden row")
+    if riga_nascosta:
+        controlla(not visibile(form1.casella), "the input box stays over a hidden row")
+    else:
+        controlla(visibile(form1.casella), "the input box went with another row")
     dentro(form1.frame, "the converter with ten rows")
     misura_converter(desktop, form1, len(mostrati))
     with open(os.path.join(cartella, "cambiolo.ini"), "rb") as file:
@@ -347,13 +350,42 @@ def su_wayland(desktop, programma, cartella, uscita):
     controlla(form1.mostrati() == NOMI, "rows at start: %s" % form1.mostrati())
     controlla(form1.letti() == [""] * len(NOMI), "amounts at start: %s" % form1.letti())
     dentro(form1.frame, "the converter")
-    desktop.fotografa(None, os.path.join(uscita, "cambiolo.png"))
     passo("first start on Wayland: twelve empty rows inside the window")
 
     azione(elemento(form1.frame, "menu item", "Calcolatrice"), "Press")
     avviso(desktop, programma, uscita)
     passo("Calcolatrice before a row is chosen: the warning")
     info(desktop, programma, form1, uscita)
+
+    azione(form1.nomi[1], "Press")
+    aspetta(lambda: visibile(form1.casella) and form1.casella.name == "Importo in Lire italiane",
+            "the input box over the Lire row")
+    form1.casella.queryEditableText().setTextContents("1000")
+    form1.aspetta_importi(
+        ["0,516457", "1.000", "20,83382", "1,010102", "85,931198", "3,387735", "0,406743",
+         "20,83382", "1,138121", "7,106602", "103,540312", "3,070713"], "1000 lire")
+    desktop.fotografa(None, os.path.join(uscita, "cambiolo.png"))
+    passo("the Lire row pressed, 1000 written: every row converted")
+
+    azione(elemento(form1.frame, "menu item", "Calcolatrice"), "Press")
+    nome = "Calcolatrice Lire italiane"
+    calcolatrice = programma.finestra(nome)
+    readout = elementi(calcolatrice, "label")[0]
+    controlla(readout.name == "1000,", "the calculator opened on %r" % readout.name)
+    dentro(calcolatrice, "the calculator")
+    euro = form1.importi[0]
+    for tasto, display, importo in [("C", "0,", "0"), ("2", "2,", "0,001033"),
+                                    ("X", "2,", "0,001033"), ("3", "3,", "0,001549"),
+                                    ("=", "6", "0,003099")]:
+        azione(elemento(calcolatrice, "push button", tasto), "Press")
+        aspetta(lambda: readout.name == display and euro.name.rstrip() == importo,
+                lambda: "the readout %r and the Euro row %r (they read %r and %r)"
+                % (display, importo, readout.name, euro.name))
+    desktop.fotografa(None, os.path.join(uscita, "calcolatrice.png"))
+    azione(elemento(calcolatrice, "push button", "O.K."), "Press")
+    aspetta(lambda: nome not in programma.finestre(), "the calculator to close")
+    aspetta(lambda: testo(form1.casella) == "6", "the input box back with the calculator's 6")
+    passo("the calculator through its buttons: 2 X 3 = drives the rows")
 
     azione(elemento(form1.frame, "menu item", "Preferenze"), "Press")
     form2 = programma.finestra("Preferenze")
@@ -372,7 +404,7 @@ def su_wayland(desktop, programma, cartella, uscita):
     aspetta(lambda: spuntato(salva), "Salva preferenze ticked")
     azione(elemento(form2, "push button", "O.K."), "Press")
     aspetta(lambda: "Preferenze" not in programma.finestre(), "the preferences to close")
-    applicate(desktop, form1, cartella)
+    applicate(desktop, form1, cartella, riga_nascosta=False)
 
     azione(elemento(form1.frame, "menu item", "Esci"), "Press")
     codice = programma.aspetta_fine()
@@ -399,9 +431,9 @@ def main():
         with sessione.Desktop(ambiente) as desktop:
             if desktop.wayland:
                 su_wayland(desktop, desktop.avvia(programma, cartella), cartella, uscita)
-                return
-            primo_avvio(desktop, desktop.avvia(programma, cartella), cartella, uscita)
-            secondo_avvio(desktop, desktop.avvia(programma, cartella))
+            else:
+                primo_avvio(desktop, desktop.avvia(programma, cartella), cartella, uscita)
+                secondo_avvio(desktop, desktop.avvia(programma, cartella))
             with open(os.path.join(cartella, "cambiolo.ini"), "wb") as file:
                 file.write(b"Monetano:12\r\n")
             file_guasto(desktop, desktop.avvia(programma, cartella), uscita)
