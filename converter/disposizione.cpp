@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the converter out: the height follows the width and the number of rows shown, and
 // the rows, their fonts and the input box follow the window.
-#include "etival.h"
 #include "cornice.h"
+#include "etival.h"
 #include "form1.h"
 #include "geometria.h"
 #include "immaginesvg.h"

@@ -4,8 +4,8 @@
 
 #include "cliccabile.h"
 #include "colori.h"
-#include "etival.h"
 #include "cornice.h"
+#include "etival.h"
 #include "geometria.h"
 #include "immaginesvg.h"
 #include "messaggi.h"
