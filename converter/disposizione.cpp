@@ -32,9 +32,15 @@ void Form1::disponi() {
     // Rather than hiding the whole window, which loses its focus and makes it blink, only stop
     // painting while the rows move.
     setUpdatesEnabled(false);
-    // Shown first, so that the window manager's frame is known when the height is fitted.
-    if (!isVisible())
+    // Shown first, so that the window manager's frame is known when the height is fitted;
+    // unless it announced the frame: then the window is fitted before it first maps, and no
+    // resize follows the map. Such a resize crossed openbox's late notice of the first size,
+    // and now and then the window went to the screen's corner with its caption off the top.
+    bool damostrare = !isVisible();
+    if (damostrare && cornicepromessa.isNull()) {
         show();
+        damostrare = false;
+    }
     bool normale = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     impiccolo->setEnabled(normale);
 
@@ -85,6 +91,8 @@ void Form1::disponi() {
     }
     text->setFont(font);
 
+    if (damostrare)
+        show();
     setUpdatesEnabled(true);
     if (riprendi) {
         disponitesto();

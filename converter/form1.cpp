@@ -159,7 +159,7 @@ QAction* Form1::voce(Voce v) const {
 bool Form1::avvio(const std::filesystem::path& preferenze) {
     setWindowTitle(QStringLiteral("Cambiolo %1.%2").arg(versionemaggiore).arg(versioneminore));
     // Asked first, so the window manager answers while the rows are filled.
-    bool chiesta = chiedicornice(this);
+    DomandaCornice domanda(this);
     Scala scala(this);
     QRect schermo = screen()->geometry();
     move((schermo.width() - scala.px(8280)) / 2, (schermo.height() - scala.px(5310)) / 2);
@@ -193,8 +193,7 @@ bool Form1::avvio(const std::filesystem::path& preferenze) {
 
     formato = creaformato(decimali);
     // So that the window's first frame already has the height that belongs to its width.
-    if (chiesta)
-        cornicepromessa = corniceprevista(this);
+    cornicepromessa = domanda.risposta();
     disponi();
     // Only now: drawing the icon at the sizes the window system asks for would otherwise hold
     // back the window's first appearance. Set once for every window of the program: an icon

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -57,6 +58,33 @@ private Q_SLOTS:
         QCOMPARE(fuori.height(),
                  scala.px(altezzaperlarghezza(scala.twips(fuori.width()), nmonete)));
         QCOMPARE(form.frameGeometry().size(), fuori);
+    }
+
+    // It opens in the middle of the screen with its caption on it: asking the window manager
+    // for the frame must not move it. The fault showed in about one start in four, so several.
+    void firstFrameOpensInTheMiddleOfTheScreen() {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QSKIP("Wayland gives no window a place of its choosing");
+        for (int volta = 0; volta < 8; ++volta) {
+            CartellaDiLavoro cartella;
+            Form1 form;
+            QVERIFY(form.avvio());
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTest::qWait(300);
+            QRect schermo = form.screen()->geometry();
+            QRect fuori = form.frameGeometry();
+            QVERIFY2(schermo.contains(fuori),
+                     qPrintable(QStringLiteral("start %1: the frame lies at %2,%3")
+                                    .arg(volta)
+                                    .arg(fuori.left())
+                                    .arg(fuori.top())));
+            QPoint scarto = fuori.center() - schermo.center();
+            QVERIFY2(scarto.manhattanLength() < 50,
+                     qPrintable(QStringLiteral("start %1: the centre is %2,%3 off")
+                                    .arg(volta)
+                                    .arg(scarto.x())
+                                    .arg(scarto.y())));
+        }
     }
 
     void eachDialogHoldsItsControls_data() {
