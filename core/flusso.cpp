@@ -161,10 +161,18 @@ public:
             if (!lettore.leggi(record))
                 break;
             std::size_t prima = ++riga;
-            while (csv && virgoletteaperte(record) && record.size() < lunghezzamassima &&
-                   lettore.leggi(record))
+            // A quoted cell goes on over the next lines. Only each new line's quotes are
+            // counted: a quote left open takes in lines up to the limit, and counting the
+            // whole record again at each would take time growing with its square.
+            bool aperte = csv && virgoletteaperte(record);
+            while (aperte && record.size() < lunghezzamassima) {
+                std::size_t letti = record.size();
+                if (!lettore.leggi(record))
+                    break;
                 ++riga;
-            if (!tratta(record, prima))
+                aperte ^= virgoletteaperte(std::string_view(record).substr(letti));
+            }
+            if (!tratta(record, prima, aperte))
                 return esito;
             if (scartata) {
                 if (!svuota() || std::fflush(fuori) != 0)
@@ -188,8 +196,9 @@ public:
     }
 
 private:
-    // One record, its line end included; false when the stream must stop.
-    bool tratta(std::string_view record, std::size_t riga) {
+    // One record, its line end included, and whether a quote in it is left open; false when
+    // the stream must stop.
+    bool tratta(std::string_view record, std::size_t riga, bool aperte) {
         std::size_t finale = record.ends_with("\r\n") ? 2 : record.ends_with('\n') ? 1 : 0;
         std::string_view fine = record.substr(record.size() - finale);
         std::string_view testo = record.substr(0, record.size() - finale);
@@ -204,7 +213,7 @@ private:
             convertiriga(testo, fine, riga, testo);
             return true;
         }
-        if (virgoletteaperte(testo)) {
+        if (aperte) {
             // A quote never closed: what follows it cannot be told apart into cells.
             scarta(Scartata::virgolette, riga, testo);
             uscita += record.substr(bominiziale.size());
