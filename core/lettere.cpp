@@ -118,6 +118,7 @@ Lettere inlettere(double importo, int valuta) {
     for (char c : cifre.substr(0, virgola))
         if (c != '.')
             intera += c;
+    // Words stop at 999.999.999.999.
     if (intera.size() > 12)
         return {Lettere::troppogrande, {}};
     std::string testo(nomi[static_cast<size_t>(valuta)]);

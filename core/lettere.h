@@ -8,11 +8,8 @@
 // Amounts in words, as written on an Italian cheque or contract.
 namespace cambiolo {
 
-// The largest whole number that has words here: 999.999.999.999.
-inline constexpr std::uint64_t massimoinlettere = 999'999'999'999;
-
 // n as one word: "zero", "ventuno", "centottanta", "milletré", "duemila", "unmilione",
-// "ventunomilionitré". n must not exceed massimoinlettere.
+// "ventunomilionitré". n must not exceed 999.999.999.999, the largest that has words here.
 std::string numeroinlettere(std::uint64_t n);
 
 // Whether the currency's amounts have cents (two decimals, after ISO 4217): the euro, the
