@@ -71,10 +71,6 @@ std::optional<int> datadi(const QString& testo, Metodo metodo) {
     return metodo == Metodo::Legale ? leggimese(t) : leggianno(t);
 }
 
-QString testodata(int t, Metodo metodo) {
-    return metodo == Metodo::Legale ? qtesto(testomese(t)) : QString::number(t);
-}
-
 QString rifiuto(const Rivalutazione& r) {
     switch (r.esito) {
     case EsitoRivalutazione::ValutaNonRivalutabile:
@@ -89,7 +85,7 @@ QString rifiuto(const Rivalutazione& r) {
                qtesto(testoperiodo(r.periodo, r.metodo));
     case EsitoRivalutazione::OrdineInverso:
         return QStringLiteral("A (%1) precede DA (%2)")
-            .arg(testodata(r.a, r.metodo), testodata(r.da, r.metodo));
+            .arg(qtesto(testodata(r.a, r.metodo)), qtesto(testodata(r.da, r.metodo)));
     case EsitoRivalutazione::TroppoGrande:
         return QStringLiteral("importo troppo grande");
     case EsitoRivalutazione::Fatto:

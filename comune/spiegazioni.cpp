@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spiegazioni.h"
 
+#include "testo.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -79,10 +81,7 @@ QString motivo(const ErrorePreferenze& errore) {
 }
 
 QString riga(const ErrorePreferenze& errore) {
-    return QStringLiteral("%1 «%2»")
-        .arg(errore.riga)
-        .arg(leggibile(
-            QString::fromUtf8(errore.testo.data(), static_cast<qsizetype>(errore.testo.size()))));
+    return QStringLiteral("%1 «%2»").arg(errore.riga).arg(leggibile(qtesto(errore.testo)));
 }
 
 } // namespace

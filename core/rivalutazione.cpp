@@ -319,6 +319,10 @@ std::string testomese(int m) {
     return std::string(nomemese(numerodi(m))) + " " + std::to_string(annodi(m));
 }
 
+std::string testodata(int t, Metodo metodo) {
+    return metodo == Metodo::Legale ? testomese(t) : std::to_string(t);
+}
+
 std::string testoperiodo(Periodo p, Metodo metodo) {
     if (metodo == Metodo::Storico)
         return "dal " + std::to_string(p.primo) + " al " + std::to_string(p.ultimo);

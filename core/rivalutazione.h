@@ -114,6 +114,7 @@ std::optional<int> leggianno(std::string_view testo);
 std::string testocifra(Cifra c); // {1082, 3} -> "1,082"; grouped: {1234567, 2} -> "12.345,67"
 std::string testoeuro(std::int64_t centesimi); // 139702 -> "1.397,02"
 std::string testomese(int m);                  // "marzo 1986"
+std::string testodata(int t, Metodo metodo);   // a month's text, or a year's for Storico
 std::string_view nomemese(int numero);         // 3 -> "marzo"
 // The range the data cover: "da gennaio 1947 ad agosto 2026", "dal 1861 al 2025".
 std::string testoperiodo(Periodo p, Metodo metodo);

@@ -8,6 +8,7 @@
 #include "incolla.h"
 #include "scala.h"
 #include "stampante.h"
+#include "testo.h"
 #include "valute.h"
 
 #include <QChartView>
@@ -30,14 +31,6 @@
 namespace cambiolo {
 
 namespace {
-
-QString qtesto(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
-
-QString testodata(int t, Metodo metodo) {
-    return metodo == Metodo::Legale ? qtesto(testomese(t)) : QString::number(t);
-}
 
 // Why a revaluation was not done, in the user's words.
 QString motivo(const Rivalutazione& r) {
@@ -309,8 +302,8 @@ void FinestraRivalutazione::aggiorna() {
     // What the chart shows, for whoever cannot see it.
     grafico->setAccessibleDescription(
         QStringLiteral("Valore in euro: %1 a %2, %3 a %4")
-            .arg(qtesto(testoeuro(punti.front().second)), testodata(r.da, m),
-                 qtesto(testoeuro(punti.back().second)), testodata(r.a, m)));
+            .arg(qtesto(testoeuro(punti.front().second)), qtesto(testodata(r.da, m)),
+                 qtesto(testoeuro(punti.back().second)), qtesto(testodata(r.a, m))));
     pulsantecopia->setEnabled(true);
     pulsantestampa->setEnabled(true);
 }
