@@ -131,7 +131,8 @@ ImportoChiesto importodegliargomenti(const QStringList& posizionali, const QStri
     return {0, 0, uscitarifiuto};
 }
 
-Decimali decimali(const QCommandLineParser& parser, const QString& opzione) {
+Decimali decimali(const QCommandLineParser& parser) {
+    const QString opzione = QStringLiteral("decimali");
     if (parser.isSet(opzione)) {
         QString testo = parser.value(opzione);
         bool numero = false;

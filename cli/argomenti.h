@@ -35,12 +35,12 @@ struct ImportoChiesto {
 };
 ImportoChiesto importodegliargomenti(const QStringList& posizionali, const QString& da);
 
-// The decimals: the option's value when given, else the preferences file's, else 6; an exit
+// The decimals: the value of --decimali when given, else the preferences file's, else 6; an exit
 // code when the value is not 0 to 9 or the preferences file cannot be read.
 struct Decimali {
     int n = 6;
     int uscita = -1;
 };
-Decimali decimali(const QCommandLineParser& parser, const QString& opzione);
+Decimali decimali(const QCommandLineParser& parser);
 
 } // namespace cambiolo

@@ -243,7 +243,7 @@ int converti(const QStringList& argomenti) {
     std::vector<int> scelte;
     if (!valutescelte(parser, scelte))
         return uscitauso;
-    Decimali d = decimali(parser, QStringLiteral("decimali"));
+    Decimali d = decimali(parser);
     if (d.uscita >= 0)
         return d.uscita;
     return unsolo ? unimporto(parser, Formato(d.n), scelte)
