@@ -20,15 +20,14 @@
 namespace cambiolo {
 
 void Form1::disponi() {
-    nvisibili = contavisibili();
     if (isMinimized() || indisponi)
         return;
+    const int nvisibili = contavisibili();
     // Resizing below re-enters through resizeEvent; this run already lays out the final size.
     indisponi = true;
-    if (text->isVisible()) {
-        riprendi = true;
+    const bool riprendi = text->isVisible();
+    if (riprendi)
         text->hide();
-    }
     // Rather than hiding the whole window, which loses its focus and makes it blink, only stop
     // painting while the rows move.
     setUpdatesEnabled(false);
@@ -97,7 +96,6 @@ void Form1::disponi() {
     if (riprendi) {
         disponitesto();
         text->show();
-        riprendi = false;
     }
     indisponi = false;
 }
@@ -109,7 +107,7 @@ void Form1::disponitesto() {
 
 void Form1::micro() {
     Scala scala(this);
-    QSize bordi = frameGeometry().size() - geometry().size();
+    QSize bordi = cambiolo::cornice(this);
     if (frameGeometry().width() == scala.px(larghezzaminima)) {
         resize(scala.px(larghezzaoriginaria) - bordi.width(), height());
         impiccolo->setText(QStringLiteral("&Micro"));

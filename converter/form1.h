@@ -135,11 +135,9 @@ private:
     // Hidden markers: true where the currency's row is not shown.
     std::array<bool, nmonete> nascoste{};
     int monetasel = 0;
-    int nvisibili = nmonete;
     double valeuro = 0;
     int decimali = 6;
     Formato formato;
-    bool riprendi = false;
     bool indisponi = false;
     // The frame the window manager said it will draw, for the layout before the window shows.
     QSize cornicepromessa{0, 0};
