@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -80,14 +81,19 @@ class ContrastoTest : public QObject {
     std::unique_ptr<Form1> form;
     QPalette originale;
 
-    // The converter under `tavolozza`, with 1000 typed into the Lire row.
-    void avvia(const QPalette& tavolozza) {
+    // The converter under `tavolozza`, with 1000 typed into the Lire row; false when it did
+    // not start or convert, so the caller stops before using it.
+    [[nodiscard]] bool avvia(const QPalette& tavolozza) {
         QApplication::setPalette(tavolozza);
         form = avviaform1();
-        QVERIFY(form);
+        if (!form)
+            return false;
         QTest::mouseClick(form->etival(1), Qt::LeftButton);
         QTest::keyClicks(form->casella(), QStringLiteral("1000"));
-        QCOMPARE(form->etival(0)->text(), QStringLiteral("0,516457 "));
+        [this] {
+            QCOMPARE(form->etival(0)->text(), QStringLiteral("0,516457 "));
+        }();
+        return !QTest::currentTestFailed();
     }
 
     static void tavolozze() {
@@ -111,7 +117,7 @@ private Q_SLOTS:
     void converterRowsAndInputBoxRead_data() { tavolozze(); }
     void converterRowsAndInputBoxRead() {
         QFETCH(QPalette, tavolozza);
-        avvia(tavolozza);
+        QVERIFY(avvia(tavolozza));
         auto testi = controlla(form.get());
         // The cyan input row and the box over its amount, which hides the amount itself.
         QVERIFY(misurato(testi, form->etinome(1)));
@@ -140,7 +146,7 @@ private Q_SLOTS:
     // A scheme changed while the program runs: the rows take the new button face, the input
     // row stays cyan, and every text still reads.
     void converterFollowsAChangeOfScheme() {
-        avvia(tavolozzachiara());
+        QVERIFY(avvia(tavolozzachiara()));
         for (const QPalette& tavolozza : {tavolozzascura(), tavolozzachiara()}) {
             QApplication::setPalette(tavolozza);
             // The windows hear of it through the event loop.
@@ -160,7 +166,7 @@ private Q_SLOTS:
     void preferencesRead_data() { tavolozze(); }
     void preferencesRead() {
         QFETCH(QPalette, tavolozza);
-        avvia(tavolozza);
+        QVERIFY(avvia(tavolozza));
         // Checked while the dialog lives: the command ends by destroying it.
         QVERIFY(apripreferenze(*form, [](Form2* form2) {
             auto testi = controlla(form2);
@@ -174,14 +180,15 @@ private Q_SLOTS:
     void calculatorReads_data() { tavolozze(); }
     void calculatorReads() {
         QFETCH(QPalette, tavolozza);
-        avvia(tavolozza);
+        QVERIFY(avvia(tavolozza));
         bool aperta = false;
         quandomodale([&](QWidget* modale) {
+            // Closed however the checks end, so that a failed one cannot leave F5 waiting.
+            auto chiudi = qScopeGuard([modale] { modale->close(); });
             if (auto* finestra = qobject_cast<FinestraCalcolatrice*>(modale)) {
                 aperta = true;
                 QVERIFY(misurato(controlla(finestra), finestra->readout()));
             }
-            modale->close();
         });
         QTest::keyClick(form->casella(), Qt::Key_F5);
         QVERIFY(aperta);
@@ -190,9 +197,10 @@ private Q_SLOTS:
     void aboutReads_data() { tavolozze(); }
     void aboutReads() {
         QFETCH(QPalette, tavolozza);
-        avvia(tavolozza);
+        QVERIFY(avvia(tavolozza));
         bool aperta = false;
         quandomodale([&](QWidget* modale) {
+            auto chiudi = qScopeGuard([modale] { modale->close(); });
             if (auto* about = qobject_cast<FrmAbout*>(modale)) {
                 aperta = true;
                 auto testi = controlla(about);
@@ -205,7 +213,6 @@ private Q_SLOTS:
                              .color(QPalette::WindowText),
                          QColor(Qt::black));
             }
-            modale->close();
         });
         form->voce(Voce::Info)->trigger();
         QVERIFY(aperta);
@@ -215,7 +222,7 @@ private Q_SLOTS:
     void printedPageReads_data() { tavolozze(); }
     void printedPageReads() {
         QFETCH(QPalette, tavolozza);
-        avvia(tavolozza);
+        QVERIFY(avvia(tavolozza));
         QVERIFY(stampaconitasti(*form, QStringLiteral("pagina.pdf")));
         QImage immagine = pagina(cartella->percorso(QStringLiteral("pagina.pdf")));
         QVERIFY2(!immagine.isNull(), "pdftoppm (poppler-utils) draws the printed page");

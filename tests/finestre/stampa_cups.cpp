@@ -48,11 +48,8 @@ class StampaCupsTest : public QObject {
             qWarning("no default printer");
             return false;
         }
-        form = std::make_unique<Form1>();
-        if (!form->avvio())
-            return false;
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
+        form = avviaform1();
+        if (!form)
             return false;
         QTest::mouseClick(form->etival(1), Qt::LeftButton);
         // Longer than the 1.000 the row shows, so a printed box would show on the page.
@@ -71,8 +68,6 @@ private Q_SLOTS:
         QString uscita = qEnvironmentVariable("CAMBIOLO_PDF_OUT");
         QVERIFY2(!uscita.isEmpty(), "CAMBIOLO_PDF_OUT names the PDF printer's output folder");
         QVERIFY(avvia());
-        if (QTest::currentTestFailed())
-            return;
         const Schermo prima = schermo(*form);
         // Whole seconds: the file system may keep no finer time.
         QDateTime inizio = QDateTime::currentDateTime().addSecs(-1);
@@ -105,8 +100,6 @@ private Q_SLOTS:
 
     void refusedJobIsReported() {
         QVERIFY(avvia());
-        if (QTest::currentTestFailed())
-            return;
         const Schermo prima = schermo(*form);
         auto messaggio = rispondiamessaggio();
         QTest::keyClick(form->casella(), Qt::Key_P, Qt::ControlModifier);

@@ -11,6 +11,7 @@
 #include "misure.h"
 #include "soloitasti.h"
 #include "supporto.h"
+#include "testo.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -66,8 +67,7 @@ QString annunciato(QWidget* finestra) {
 }
 
 QString nome(int i) {
-    auto n = valute[static_cast<size_t>(i)].nome;
-    return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
+    return qtesto(valute[static_cast<size_t>(i)].nome);
 }
 
 // The keypad twin of a digit or a sign: the same key and text, with the keypad's flag.
@@ -108,12 +108,18 @@ class TastieraTest : public QObject {
     std::unique_ptr<Form1> form;
     SenzaTopo topo;
 
-    void avvia(const QByteArray& preferenze = {}) {
+    // The converter, started from `preferenze`; false when it did not start with the keys in
+    // its window, so the caller stops before using it.
+    [[nodiscard]] bool avvia(const QByteArray& preferenze = {}) {
         if (!preferenze.isNull())
             scrivipreferenze(preferenze);
         form = avviaform1();
-        QVERIFY(form);
-        QCOMPARE(QApplication::focusWidget(), form->centralWidget());
+        if (!form)
+            return false;
+        [this] {
+            QCOMPARE(QApplication::focusWidget(), form->centralWidget());
+        }();
+        return !QTest::currentTestFailed();
     }
 
     // The row whose name has the keyboard's focus, or -1.
@@ -164,7 +170,7 @@ private Q_SLOTS:
     }
 
     void arrowsMoveAVisibleFocusOverTheShownRows() {
-        avvia("Monetano:02\r\nMonetano:11\r\n");
+        QVERIFY(avvia("Monetano:02\r\nMonetano:11\r\n"));
         // Nothing focused yet: no row shows the frame.
         QCOMPARE(cornicefuoco(0), 1.0);
         premi(Qt::Key_Down);
@@ -196,7 +202,7 @@ private Q_SLOTS:
     }
 
     void theFocusFrameFollowsTheLayout() {
-        avvia();
+        QVERIFY(avvia());
         premi(Qt::Key_Down);
         premi(Qt::Key_Down);
         premi(Qt::Key_F4);
@@ -213,7 +219,7 @@ private Q_SLOTS:
     }
     void enterOrSpaceChoosesTheFocusedRow() {
         QFETCH(int, tasto);
-        avvia();
+        QVERIFY(avvia());
         sceglicontasti(1, Qt::Key(tasto));
         QCOMPARE(form->casella()->geometry(), form->etival(1)->geometry());
         QCOMPARE(form->etinome(1)->palette().color(QPalette::Window), ciano);
@@ -236,7 +242,7 @@ private Q_SLOTS:
     // A screen reader's Press on a row's name, flag or amount chooses the row as a click does;
     // a hidden row, or the rows under an open dialog, it leaves alone as a click would.
     void aScreenReaderPressChoosesTheRow() {
-        avvia("Monetano:02\r\n");
+        QVERIFY(avvia("Monetano:02\r\n"));
         auto premiconlettore = [](QWidget* widget) {
             QAccessibleActionInterface* azioni =
                 QAccessible::queryAccessibleInterface(widget)->actionInterface();
@@ -284,7 +290,7 @@ private Q_SLOTS:
         QFETCH(int, tasto);
         QFETCH(int, modificatori);
         QFETCH(bool, rigaafuoco);
-        avvia();
+        QVERIFY(avvia());
         if (rigaafuoco)
             premi(Qt::Key_Down);
         auto visto = rispondiamessaggio();
@@ -298,7 +304,7 @@ private Q_SLOTS:
     // In the input box the keypad's keys are their twins': digits, the decimal point that
     // becomes the comma, signs that are refused, Enter that hides the box.
     void keypadTypesAsItsTwins() {
-        avvia();
+        QVERIFY(avvia());
         sceglicontasti(3);
         for (char c : {'1', '2', '-', '+', '.', '5', '*', '/'})
             tastierino(c);
@@ -311,7 +317,7 @@ private Q_SLOTS:
     // F5 over the chosen row; the keypad computes as the main keys do, except the asterisk
     // and Enter, which do nothing; Esc clears; Space on the focused O.K. closes.
     void calculatorFromTheKeyboard() {
-        avvia();
+        QVERIFY(avvia());
         sceglicontasti(1);
         QStringList letti;
         auto aperta = quandoaperta<FinestraCalcolatrice>([&](FinestraCalcolatrice* finestra) {
@@ -354,7 +360,7 @@ private Q_SLOTS:
 
     // The dialog's mnemonics and its keys: Solo Euro e Lira, the decimals, Enter for O.K.
     void preferencesFromTheKeyboard() {
-        avvia();
+        QVERIFY(avvia());
         sceglicontasti(1);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
         auto aperto = quandoaperta<Form2>([&](Form2* form2) {
@@ -386,7 +392,7 @@ private Q_SLOTS:
     }
 
     void printFromTheKeyboard() {
-        avvia();
+        QVERIFY(avvia());
         sceglicontasti(2);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
         QVERIFY(stampaconitasti(*form, QStringLiteral("pagina.pdf")));
@@ -398,7 +404,7 @@ private Q_SLOTS:
     // The menu from the keyboard: Alt and the underlined letter, the arrows to "?", Enter on
     // Info; the About box closes with Enter.
     void aboutFromTheMenu() {
-        avvia();
+        QVERIFY(avvia());
         bool chiuso = false;
         auto aperto = quandoaperta<FrmAbout>([&](FrmAbout* about) {
             premi(Qt::Key_Return);
@@ -425,7 +431,7 @@ private Q_SLOTS:
     }
     void quitFromTheKeyboard() {
         QFETCH(bool, dalmenu);
-        avvia();
+        QVERIFY(avvia());
         sceglicontasti(0);
         if (dalmenu) {
             premi(Qt::Key_I, Qt::AltModifier);
