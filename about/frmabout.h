@@ -12,7 +12,7 @@ namespace cambiolo {
 class FrmAbout : public DialogoFisso {
     Q_OBJECT
 public:
-    // The outer size in twips; whoever shows the box places it with this size.
+    // The outer size in twips, its frame included.
     static constexpr double larghezza = 3390;
     static constexpr double altezza = 3195;
 

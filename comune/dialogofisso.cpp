@@ -20,6 +20,16 @@ void DialogoFisso::prevedicornice(QSize bordi) {
     adatta(bordi);
 }
 
+void DialogoFisso::centrasu(const QWidget* apritore) {
+    prevedicornice(cornice(apritore));
+    Scala scala(apritore);
+    QSize fuori = esterno();
+    move(scala
+             .px(centra(scala.twips(apritore->frameGeometry()), scala.twips(fuori.width()),
+                        scala.twips(fuori.height())))
+             .topLeft());
+}
+
 QSize DialogoFisso::esterno() const {
     QSize bordi = cornice(this);
     return size() + (bordi.isNull() ? prevista : bordi);

@@ -24,6 +24,9 @@ public:
 
     // The frame expected before the dialog shows, from the window that opens it.
     void prevedicornice(QSize bordi);
+    // Centres the outer frame over the window that opens it, by the centring rule, expecting
+    // that window's frame until the dialog shows.
+    void centrasu(const QWidget* apritore);
     // The outer size in pixels, with the frame drawn or expected.
     QSize esterno() const;
 

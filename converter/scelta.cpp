@@ -4,10 +4,8 @@
 // confirmed, the choices take effect at once and are saved when asked.
 #include "form1.h"
 #include "form2.h"
-#include "geometria.h"
 #include "messaggi.h"
 #include "preferenze.h"
-#include "scala.h"
 #include "spiegazioni.h"
 #include "testo.h"
 
@@ -23,9 +21,8 @@ void Form1::scelta() {
         form2.check(i)->setChecked(!etival(i)->isHidden());
         form2.check(i)->setText(qtesto(valute[static_cast<size_t>(i)].nome));
     }
-    Scala scala(this);
     // The dialog's caption and borders come from the same window manager as ours.
-    form2.colloca(scala.twips(frameGeometry()), cambiolo::cornice(this));
+    form2.centrasu(this);
     form2.textdec()->setText(QString::fromStdString(testonumero(decimali)));
     if (form2.exec() != QDialog::Accepted)
         return;

@@ -116,14 +116,6 @@ Form2::Form2(QWidget* parent) : DialogoFisso({larghezza, altezza}, controlli, ma
     // Esc and the close button reach reject(), which is what Esci does.
 }
 
-void Form2::colloca(const Rettangolo& form1, QSize bordi) {
-    prevedicornice(bordi);
-    Scala scala(this);
-    QSize fuori = esterno();
-    move(
-        scala.px(centra(form1, scala.twips(fuori.width()), scala.twips(fuori.height()))).topLeft());
-}
-
 Scelte Form2::scelte() const {
     Scelte s;
     for (size_t i = 0; i < nmonete; ++i)

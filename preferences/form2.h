@@ -40,11 +40,6 @@ public:
 
     explicit Form2(QWidget* parent = nullptr);
 
-    // Centres the outer frame over the caller's window, `form1` (twips, outer frame), by the
-    // centring rule. `bordi` is the frame the caller's own window has, which the dialog's is
-    // expected to match until it shows.
-    void colloca(const Rettangolo& form1, QSize bordi);
-
     Scelte scelte() const;
 
     void command1click(Comando comando);
