@@ -6,24 +6,15 @@
 # both find the libraries in the page cache), medians and ratios.
 # Usage: bench/avvio.sh BUILD_FOLDER [N] [openbox]
 #   BUILD_FOLDER: a build with -DCAMBIOLO_BENCH=ON; openbox: both run under that window manager
-# Xvfb picks a free display itself and tells which, so runs beside other X servers never share
-# one.
 set -euo pipefail
 build=$(realpath "$1")
 volte=${2:-21}
 lavoro=$(mktemp -d) # no cambiolo.ini: twelve rows, as a first start
 export XDG_RUNTIME_DIR=$lavoro
 
-mkfifo "$lavoro/schermo"
-# -noreset: otherwise the server resets whenever its last client leaves, and refuses the next
-# one meanwhile.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$lavoro/schermo" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$lavoro"' EXIT
-read -r -t 10 schermo <"$lavoro/schermo"
-export DISPLAY=:$schermo
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null || { echo "Xvfb on $DISPLAY did not answer" >&2; exit 1; }
+source "$(dirname "$0")/xvfb.sh"
+trap 'kill ${xvfb:-} 2>/dev/null || true; rm -rf "$lavoro"' EXIT
+avviaxvfb "$lavoro"
 if [[ ${3:-} == openbox ]]; then
     openbox --sm-disable >/dev/null 2>&1 &
     gestore=$!

@@ -6,19 +6,15 @@
 # no window manager; bench_tasto sends the keys through XTest and times each to the window's
 # first repaint reported by XDamage. Medians and their ratio.
 # Usage: bench/tasto.sh BUILD_FOLDER [ROUNDS]    the folder of a build with -DCAMBIOLO_BENCH=ON
-# The X display is :$AVVIO_SCHERMO when set, else a free-looking one picked at random.
 set -euo pipefail
 build=$(realpath "$1")
 giri=${2:-30}
-schermo=:${AVVIO_SCHERMO:-$((150 + RANDOM % 50))}
 lavoro=$(mktemp -d) # no cambiolo.ini: twelve rows, as a first start
 export XDG_RUNTIME_DIR=$lavoro
 
-Xvfb "$schermo" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$lavoro"' EXIT
-export DISPLAY=$schermo
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb.sh"
+trap 'kill ${xvfb:-} 2>/dev/null || true; rm -rf "$lavoro"' EXIT
+avviaxvfb "$lavoro"
 
 # At 96 dots per inch the Lire row's name label is about 100, 80 from the window's corner.
 (cd "$lavoro" && "$build/bench/bench_tasto" "$giri" "$build/cambiolo" Cambiolo 100 80 \
