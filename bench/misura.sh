@@ -155,14 +155,16 @@ is now read from the library Qt's print plugin loads when printing), and the win
 drawn at four sizes before the window could appear (about 1.6 ms; it is now set once the
 window is up).
 
-Under openbox Cambiolo does one thing the bare window does not: it asks the window manager
-for its frame before it shows, so that its first frame already has the right outer size. Timed
+Under openbox Cambiolo does two things the bare window does not. It asks the window manager
+for its frame before it shows, so that its first frame already has the right outer size: timed
 inside the program on a quiet machine, asking costs 1.0 to 1.7 ms under openbox against 0.4 ms
 without a window manager (the same round trips, but openbox now answers and shares the two
-cores), and the wait left for the answer 0.2 to 0.7 ms: 1 to 2 ms in all, 3 to 5 % of the
-start-up. That is the part of the ratio under openbox that the bare window has no share in;
-two quiet runs of `bench/avvio.sh` gave 1.08 on the bare X server and 1.16 under openbox, then
-1.13 and 1.14.
+cores), and the wait left for the answer 0.2 to 0.7 ms. And, the frame known, it lays its rows
+out before the window first maps instead of just after (about 3 ms that the bare X server's
+start spends after the map): a resize right after the map could cross openbox's late notice of
+the first size, and now and then left the window in the screen's corner with its caption off
+the top. Quiet runs of `bench/avvio.sh` with both gave 1.08 on the bare X server and 1.17 under
+openbox; before the layout moved, 1.08 and 1.16, then 1.13 and 1.14.
 """)
 PYTHON
 # Whole files against awk, a section of its own.
