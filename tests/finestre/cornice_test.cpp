@@ -115,10 +115,11 @@ private Q_SLOTS:
         };
         auto misura = std::make_shared<Misura>();
         quandomodale([misura](QWidget* dialogo) {
-            // Measured once the window system has framed it, however late it says so.
-            if (QTest::qWaitForWindowExposed(dialogo))
+            // Measured once the window system has framed it, however late it says so; one
+            // never shown counts as not seen.
+            misura->visto = QTest::qWaitForWindowExposed(dialogo);
+            if (misura->visto)
                 QTest::qWait(300);
-            misura->visto = true;
             misura->fuori = dialogo->frameGeometry().size();
             misura->dentro = dialogo->size();
             for (QWidget* controllo : dialogo->findChildren<QWidget*>()) {
